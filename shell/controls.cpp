@@ -1,0 +1,332 @@
+#include "controls.h"
+
+#include "program.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+Colour orDefault(Colour c, Colour fallback) {
+    return c == kDefaultColour ? fallback : c;
+}
+}  // namespace
+
+// ---- PictureBox ----
+
+PictureBox::PictureBox(Screen& screen, QWidget* parent, const Control& d)
+    : Surface(screen, parent, d.border), name_(QString::fromUtf8(d.name)), fillColor_(d.fillColor), fillStyle_(d.fillStyle) {
+    Surface::setBackColor(orDefault(d.back, kWindowBackground));
+    setForeColor(orDefault(d.fore, kWindowText));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QImage& PictureBox::ensureLayer() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(innerRect().size()) * dpr).toSize();
+    if (layer_.size() != device) {
+        layer_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        layer_.fill(Qt::transparent);
+    }
+    return layer_;
+}
+
+namespace {
+// Immediate drawing is aliased: one device pixel per drawing pixel, so that drawing the same
+// figure again in the background colour erases it completely.
+struct LayerPainter : QPainter {
+    explicit LayerPainter(QImage& img) : QPainter(&img) { setRenderHint(QPainter::Antialiasing, false); }
+};
+}  // namespace
+
+QPointF PictureBox::toDevice(QPointF u) const {
+    const qreal dpr = devicePixelRatioF();
+    const QSizeF inner = QSizeF(innerRect().size()) * dpr;
+    if (!scaled_) {
+        const double f = dpr / twipsPerPixel();
+        return QPointF(u.x() * f, u.y() * f);
+    }
+    return QPointF((u.x() - sx_) * (inner.width() / sw_), (u.y() - sy_) * (inner.height() / sh_));
+}
+
+QColor PictureBox::colourOf(std::optional<Colour> c) const {
+    return toQColor(c.value_or(foreColor()));
+}
+
+void PictureBox::record(DrawOp op) {
+    if (screen().program().recordDrawing)
+        log_.push_back(op);
+}
+
+void PictureBox::Cls() {
+    if (!layer_.isNull())
+        layer_.fill(Qt::transparent);
+    current_ = QPointF(0, 0);
+    record({DrawOp::Cls, {}, {}});
+    update();
+}
+
+void PictureBox::Line(QPointF p1, QPointF p2, std::optional<Colour> colour) {
+    // Points arrive as single-precision numbers and are never rounded before the painter.
+    p1 = QPointF(float(p1.x()), float(p1.y()));
+    p2 = QPointF(float(p2.x()), float(p2.y()));
+    const QColor c = colourOf(colour);
+    record({DrawOp::Line, p1, p2, colour.value_or(foreColor()), drawWidth_});
+    QImage& img = ensureLayer();
+    {
+        LayerPainter p(img);
+        const QPointF a = toDevice(p1), b = toDevice(p2);
+        if (a == b) {
+            if (drawWidth_ <= 1) {
+                p.setPen(QPen(c, 1));
+                p.drawPoint(a);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(c);
+                p.drawEllipse(a, drawWidth_ / 2.0, drawWidth_ / 2.0);
+            }
+        } else {
+            p.setPen(QPen(c, drawWidth_, Qt::SolidLine, drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+            p.drawLine(a, b);
+        }
+    }
+    current_ = p2;
+    update();
+}
+
+void PictureBox::drawBox(QPointF p1, QPointF p2, const QColor& edge, const QBrush& inside) {
+    QImage& img = ensureLayer();
+    {
+        LayerPainter p(img);
+        const QRectF r = QRectF(toDevice(p1), toDevice(p2)).normalized();
+        p.setPen(QPen(edge, drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(inside);
+        p.drawRect(r);
+    }
+    current_ = p2;
+    update();
+}
+
+void PictureBox::LineB(QPointF p1, QPointF p2, std::optional<Colour> colour) {
+    p1 = QPointF(float(p1.x()), float(p1.y()));
+    p2 = QPointF(float(p2.x()), float(p2.y()));
+    const bool filled = fillStyle_ == 0;
+    DrawOp op{DrawOp::Box, p1, p2, colour.value_or(foreColor()), drawWidth_, filled, fillColor_};
+    record(op);
+    drawBox(p1, p2, colourOf(colour), filled ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
+}
+
+void PictureBox::LineBF(QPointF p1, QPointF p2, std::optional<Colour> colour) {
+    p1 = QPointF(float(p1.x()), float(p1.y()));
+    p2 = QPointF(float(p2.x()), float(p2.y()));
+    const QColor c = colourOf(colour);
+    record({DrawOp::FilledBox, p1, p2, colour.value_or(foreColor()), drawWidth_, true, colour.value_or(foreColor())});
+    drawBox(p1, p2, c, QBrush(c));
+}
+
+void PictureBox::PSet(QPointF pt, std::optional<Colour> colour) {
+    pt = QPointF(float(pt.x()), float(pt.y()));
+    const QColor c = colourOf(colour);
+    record({DrawOp::Point, pt, pt, colour.value_or(foreColor()), drawWidth_});
+    QImage& img = ensureLayer();
+    {
+        LayerPainter p(img);
+        const QPointF a = toDevice(pt);
+        if (drawWidth_ <= 1) {
+            p.setPen(QPen(c, 1));
+            p.drawPoint(a);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawEllipse(a, drawWidth_ / 2.0, drawWidth_ / 2.0);
+        }
+    }
+    current_ = pt;
+    update();
+}
+
+void PictureBox::Scale(QPointF tl, QPointF br) {
+    sx_ = float(tl.x());
+    sy_ = float(tl.y());
+    sw_ = float(br.x()) - sx_;
+    sh_ = float(br.y()) - sy_;
+    if (sw_ == 0 || sh_ == 0)
+        throw RuntimeError("Error en tiempo de ejecución: escala no válida");
+    scaled_ = true;
+    record({DrawOp::Scale, QPointF(sx_, sy_), QPointF(float(br.x()), float(br.y()))});
+}
+
+void PictureBox::setDrawWidth(std::int16_t w) {
+    if (w < 1)
+        throw RuntimeError("Error en tiempo de ejecución: valor de propiedad no válido");
+    drawWidth_ = w;
+}
+
+void PictureBox::setBackColor(Colour c) {
+    if (!layer_.isNull())
+        layer_.fill(Qt::transparent);
+    current_ = QPointF(0, 0);
+    Surface::setBackColor(c);
+    repaint();
+}
+
+void PictureBox::flush() {
+    repaint();
+}
+
+float PictureBox::Left() const {
+    auto* parentSurface = qobject_cast<Surface*>(parentWidget());
+    const int origin = parentSurface ? parentSurface->innerOrigin().x() : 0;
+    return float(toTwips(x() - origin));
+}
+
+float PictureBox::Top() const {
+    auto* parentSurface = qobject_cast<Surface*>(parentWidget());
+    const int origin = parentSurface ? parentSurface->innerOrigin().y() : 0;
+    return float(toTwips(y() - origin));
+}
+
+void PictureBox::setLeft(float twips) {
+    auto* parentSurface = qobject_cast<Surface*>(parentWidget());
+    const int origin = parentSurface ? parentSurface->innerOrigin().x() : 0;
+    move(origin + toPixels(twips), y());
+}
+
+void PictureBox::setTop(float twips) {
+    auto* parentSurface = qobject_cast<Surface*>(parentWidget());
+    const int origin = parentSurface ? parentSurface->innerOrigin().y() : 0;
+    move(x(), origin + toPixels(twips));
+}
+
+void PictureBox::paintDrawings(QPainter& p) {
+    if (layer_.isNull())
+        return;
+    QImage view = layer_;
+    view.setDevicePixelRatio(devicePixelRatioF());
+    p.drawImage(innerRect().topLeft(), view);
+}
+
+QImage PictureBox::grabInner() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(innerRect().size()) * dpr).toSize();
+    QImage out(device, QImage::Format_ARGB32_Premultiplied);
+    out.fill(toQColor(backColor()));
+    out.setDevicePixelRatio(dpr);
+    QPainter p(&out);
+    if (hasPicture())
+        p.drawImage(QPoint(), renderedPicture());
+    if (!layer_.isNull()) {
+        QImage view = layer_;
+        view.setDevicePixelRatio(dpr);
+        p.drawImage(QPoint(), view);
+    }
+    return out;
+}
+
+// ---- Frame ----
+
+Frame::Frame(Screen& screen, QWidget* parent, const Control& d) : Surface(screen, parent, d.border) {
+    Surface::setBackColor(orDefault(d.back, kWindowBackground));
+    setForeColor(orDefault(d.fore, kWindowText));
+}
+
+// ---- Button ----
+
+Button::Button(Screen& screen, QWidget* parent, const Control& d)
+    : QPushButton(parent), caption_(QString::fromUtf8(d.caption ? d.caption : "")) {
+    setAccessibleName(caption_);
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    if (d.hand)
+        setCursor(screen.program().handCursor());
+    connect(this, &QPushButton::clicked, this, [this, &screen] {
+        if (onClick)
+            screen.raise(onClick);
+    });
+}
+
+void Button::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void Button::paintEvent(QPaintEvent*) {
+    // The face from the style; the caption wrapped at word boundaries and centred, as long
+    // captions need.
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    if (isDown())
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect().adjusted(2, 1, -2, -1) & r.adjusted(-4, -4, 4, 4), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+}
+
+// ---- ScrollBar ----
+
+ScrollBar::ScrollBar(Screen& screen, QWidget* parent, const Control& d)
+    : QScrollBar(d.kind == Kind::VScrollBar ? Qt::Vertical : Qt::Horizontal, parent), min_(d.min), max_(d.max) {
+    // The bar runs from 0 at its left (top) end, which stands for Min, to |Max - Min|.
+    setRange(0, std::abs(max_ - min_));
+    setSingleStep(std::max(1, d.smallChange));
+    setPageStep(std::max(1, d.largeChange));
+    setTracking(false);  // a drag changes Value once, when the thumb is released
+    setFocusPolicy(Qt::StrongFocus);
+    setValue(std::abs(d.value - min_));
+    connect(this, &QAbstractSlider::valueChanged, this, [this, &screen] {
+        if (onChange)
+            screen.raise(onChange);
+    });
+}
+
+std::int16_t ScrollBar::Value() const {
+    return std::int16_t(max_ >= min_ ? min_ + value() : min_ - value());
+}
+
+void ScrollBar::setValue16(int v) {
+    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    v = std::clamp(v, lo, hi);
+    setValue(std::abs(v - min_));
+}
+
+// ---- Timer ----
+
+Timer::Timer(Screen& screen, const Control& d) : QObject(&screen), interval_(d.interval), enabled_(d.enabled) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this, &screen] {
+        if (enabled_ && onTimer)
+            screen.raise(onTimer);
+    });
+}
+
+void Timer::setEnabled(bool on) {
+    enabled_ = on;
+    if (on && interval_ > 0)
+        timer_.start(interval_);  // a fresh interval each time
+    else
+        timer_.stop();
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = ms;
+    if (enabled_)
+        setEnabled(true);
+}
+
+void Timer::stop() {
+    enabled_ = false;
+    timer_.stop();
+}
+
+}  // namespace shell

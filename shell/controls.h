@@ -1,0 +1,144 @@
+#pragma once
+// The windowed controls: picture boxes (with immediate drawing), frames, push buttons, scroll bars,
+// and timers. Labels, shapes and lines are in surface.h.
+
+#include "surface.h"
+
+#include <QPointF>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace shell {
+
+// One drawing operation as the screen code asked for it, in the box's user coordinates.
+// Recorded only when the program is told to (tests read them).
+struct DrawOp {
+    enum Type { Cls, Line, Box, FilledBox, Point, Scale };
+    Type type;
+    QPointF a, b;          // Line/Box: the two points; Point: a; Scale: the two corners
+    Colour colour = 0;     // the colour actually used
+    int width = 1;         // DrawWidth at the time
+    bool filled = false;   // Box: the inside was filled with FillColor
+    Colour fill = 0;
+    bool operator==(const DrawOp&) const = default;
+};
+
+class PictureBox : public Surface {
+    Q_OBJECT
+public:
+    PictureBox(Screen& screen, QWidget* parent, const Control& design);
+
+    const QString& name() const { return name_; }
+
+    // Drawing, in the current coordinate system (twips until Scale).
+    void Cls();
+    void Line(QPointF p1, QPointF p2, std::optional<Colour> colour = std::nullopt);
+    void LineB(QPointF p1, QPointF p2, std::optional<Colour> colour = std::nullopt);
+    void LineBF(QPointF p1, QPointF p2, std::optional<Colour> colour = std::nullopt);
+    void PSet(QPointF p, std::optional<Colour> colour = std::nullopt);
+    void Scale(QPointF topLeft, QPointF bottomRight);
+    void setDrawWidth(std::int16_t w);
+    std::int16_t drawWidth() const { return drawWidth_; }
+    void setFillColor(Colour c) { fillColor_ = c; }
+    void setFillStyle(int s) { fillStyle_ = s; }
+    Colour fillColor() const { return fillColor_; }
+    int fillStyle() const { return fillStyle_; }
+    void setBackColor(Colour c) override;  // erases the drawings and repaints at once
+    QPointF currentPoint() const { return current_; }
+    // Paints what was drawn now, even while a handler keeps the event loop busy.
+    void flush();
+
+    // Position in the container's twips.
+    float Left() const;
+    float Top() const;
+    void setLeft(float twips);
+    void setTop(float twips);
+    void Move(float left) { setLeft(left); }
+
+    // Maps a point of the current coordinate system to device pixels of the drawing layer.
+    QPointF toDevice(QPointF user) const;
+    const QImage& layer() const { return layer_; }
+    // The picture and drawings as they look now, at device resolution.
+    QImage grabInner();
+
+    const std::vector<DrawOp>& drawLog() const { return log_; }
+    void clearDrawLog() { log_.clear(); }
+
+protected:
+    void paintDrawings(QPainter&) override;
+
+private:
+    QImage& ensureLayer();
+    void record(DrawOp op);
+    void drawBox(QPointF p1, QPointF p2, const QColor& edge, const QBrush& inside);
+    QColor colourOf(std::optional<Colour> c) const;
+
+    QString name_;
+    QImage layer_;
+    double sx_ = 0, sy_ = 0, sw_ = 0, sh_ = 0;  // Scale: left, top, width, height (user units)
+    bool scaled_ = false;
+    std::int16_t drawWidth_ = 1;
+    Colour fillColor_;
+    int fillStyle_;
+    QPointF current_;
+    std::vector<DrawOp> log_;
+};
+
+class Frame : public Surface {
+    Q_OBJECT
+public:
+    Frame(Screen& screen, QWidget* parent, const Control& design);
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(Screen& screen, QWidget* parent, const Control& design);
+    std::function<void()> onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString caption_;
+};
+
+// Value lies between Min and Max, either of which may be the larger; the left (top) end stands
+// for Min. Change comes once per click or key press and once at the end of a drag.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    ScrollBar(Screen& screen, QWidget* parent, const Control& design);
+    std::int16_t Value() const;
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    void setValue16(int v);  // moves the thumb as a user would (raises Change when it moves)
+    std::function<void()> onChange;
+
+private:
+    int min_, max_;
+};
+
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    Timer(Screen& screen, const Control& design);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool on);  // true starts a fresh interval
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    void stop();  // for Unload
+    std::function<void()> onTimer;
+
+private:
+    QTimer timer_;
+    int interval_;
+    bool enabled_;
+};
+
+}  // namespace shell

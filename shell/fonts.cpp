@@ -1,0 +1,26 @@
+#include "fonts.h"
+
+#include <cstring>
+
+namespace shell {
+
+QString installedFace(const char* face) {
+    if (std::strcmp(face, "Times New Roman") == 0)
+        return QStringLiteral("Liberation Serif");
+    if (std::strcmp(face, "Arial") == 0 || std::strcmp(face, "MS Sans Serif") == 0)
+        return QStringLiteral("Liberation Sans");
+    if (std::strcmp(face, "Courier New") == 0)
+        return QStringLiteral("Liberation Mono");
+    return QString::fromUtf8(face);
+}
+
+QFont toQFont(const FontSpec& spec) {
+    QFont f(installedFace(spec.face));
+    f.setPointSizeF(spec.points);
+    f.setWeight(spec.weight >= 700 ? QFont::Bold : QFont::Normal);
+    f.setItalic(spec.italic);
+    f.setStyleHint(std::strcmp(spec.face, "Times New Roman") == 0 ? QFont::Serif : QFont::SansSerif);
+    return f;
+}
+
+}  // namespace shell

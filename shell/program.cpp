@@ -1,0 +1,135 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include "assets/icons/hand_cursor.xpm"
+#include "assets/icons/window_icon.xpm"
+
+namespace shell {
+
+Program::Program(PictureStore::Loader drawings) : pictures_(std::move(drawings)) {}
+
+Program::~Program() {
+    for (auto& [name, screen] : loaded_) {
+        screen->loaded_ = false;
+        delete screen;
+    }
+}
+
+void Program::define(const QString& name, DesignFn design, WireFn wire) {
+    definitions_[name] = Definition{std::move(design), std::move(wire)};
+}
+
+Screen* Program::loaded(const QString& name) const {
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second;
+}
+
+std::vector<QString> Program::loadedScreens() const {
+    std::vector<QString> names;
+    for (const auto& [name, s] : loaded_)
+        names.push_back(name);
+    return names;
+}
+
+Screen& Program::Show(const QString& name) {
+    if (Screen* s = loaded(name)) {
+        if (showWindows)
+            s->display();
+        return *s;
+    }
+    auto it = definitions_.find(name);
+    if (it == definitions_.end())
+        throw RuntimeError(QStringLiteral("No existe la pantalla %1").arg(name).toStdString());
+    auto* s = new Screen(*this, it->second.design());
+    s->build();
+    if (it->second.wire)
+        it->second.wire(*s);
+    s->loaded_ = true;
+    loaded_[name] = s;
+    s->runFormLoad();
+    if (s->loaded_ && !ended_) {
+        if (showWindows)
+            s->display();
+        if (hooks.displayed)
+            hooks.displayed(*s);
+    }
+    return *s;
+}
+
+void Program::Unload(const QString& name) {
+    auto it = loaded_.find(name);
+    if (it == loaded_.end())
+        return;
+    Screen* s = it->second;
+    loaded_.erase(it);
+    s->unloadNow();
+}
+
+void Program::End(int exitCode) {
+    if (ended_)
+        return;
+    ended_ = true;
+    exitCode_ = exitCode;
+    while (!loaded_.empty())
+        Unload(loaded_.begin()->first);
+    if (hooks.end)
+        hooks.end(exitCode);
+    else
+        QCoreApplication::exit(exitCode);
+}
+
+void Program::MsgBox(const QString& text, const QString& title) {
+    if (hooks.messageBox) {
+        hooks.messageBox(text, title);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowIcon(icon());
+    box.exec();
+}
+
+void Program::dispatch(const std::function<void()>& handler) {
+    if (ended_)
+        return;
+    ++depth_;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        --depth_;
+        MsgBox(QString::fromStdString(e.what()), QStringLiteral("Espejismar"));
+        End(1);
+        return;
+    }
+    --depth_;
+    if (depth_ == 0)
+        endIfNothingLoaded();
+}
+
+void Program::closedByUser(Screen& screen) {
+    Unload(screen.name());
+    if (depth_ == 0)
+        endIfNothingLoaded();
+}
+
+void Program::endIfNothingLoaded() {
+    if (!ended_ && loaded_.empty())
+        End(0);
+}
+
+const QCursor& Program::handCursor() {
+    if (!hand_)
+        hand_ = std::make_unique<QCursor>(QPixmap(hand_cursor_xpm), 12, 1);
+    return *hand_;
+}
+
+const QIcon& Program::icon() {
+    if (!icon_)
+        icon_ = std::make_unique<QIcon>(QPixmap(window_icon_xpm));
+    return *icon_;
+}
+
+}  // namespace shell

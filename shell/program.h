@@ -1,0 +1,97 @@
+#pragma once
+// The program: which screens exist, which are loaded, the module variables of each, and the one
+// place where handlers run (so that a run-time error ends the program the same way everywhere).
+
+#include "pictures.h"
+#include "screen.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace shell {
+
+class Program {
+public:
+    using DesignFn = std::function<ScreenDesign()>;
+    using WireFn = std::function<void(Screen&)>;  // adds handlers (and may adjust controls)
+
+    explicit Program(PictureStore::Loader drawings = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void define(const QString& name, DesignFn design, WireFn wire = {});
+    bool defined(const QString& name) const { return definitions_.count(name) != 0; }
+
+    // Show: create the screen if it is not loaded (design, Form_Load), display it maximized.
+    Screen& Show(const QString& name);
+    // Unload: destroy the window and its controls at once. Nothing happens if it is not loaded.
+    void Unload(const QString& name);
+    // End the program: every window goes, no further event runs.
+    void End(int exitCode = 0);
+    // A modal message box with one OK button; returns when the user closes it.
+    void MsgBox(const QString& text, const QString& title);
+
+    Screen* loaded(const QString& name) const;
+    std::vector<QString> loadedScreens() const;
+    bool ended() const { return ended_; }
+    int exitCode() const { return exitCode_; }
+
+    template <class T>
+    T& vars(const QString& screen);
+
+    // Runs one handler; errors inside it end the program after a message box.
+    void dispatch(const std::function<void()>& handler);
+    void closedByUser(Screen& screen);
+
+    PictureStore& pictures() { return pictures_; }
+    const QCursor& handCursor();
+    const QIcon& icon();
+
+    // Seams for tests and tools.
+    struct Hooks {
+        std::function<void(int exitCode)> end;                                      // default: leave the event loop
+        std::function<void(const QString& text, const QString& title)> messageBox;  // default: a real box
+        std::function<void(Screen&)> displayed;                                     // after a screen is shown
+    };
+    Hooks hooks;
+    bool recordDrawing = false;  // picture boxes keep a log of their drawing operations
+    bool showWindows = true;     // false: screens are built but never mapped (benchmarks)
+
+private:
+    void endIfNothingLoaded();
+
+    struct Definition {
+        DesignFn design;
+        WireFn wire;
+    };
+    std::map<QString, Definition> definitions_;
+    std::map<QString, Screen*> loaded_;
+    std::map<QString, std::any> vars_;
+    PictureStore pictures_;
+    std::unique_ptr<QCursor> hand_;
+    std::unique_ptr<QIcon> icon_;
+    int depth_ = 0;
+    bool ended_ = false;
+    int exitCode_ = 0;
+};
+
+template <class T>
+T& Program::vars(const QString& screen) {
+    std::any& slot = vars_[screen];
+    if (!slot.has_value())
+        slot = std::make_shared<T>();
+    return *std::any_cast<std::shared_ptr<T>&>(slot);
+}
+
+}  // namespace shell
+
+template <class T>
+T& shell::Screen::vars() {
+    return program_.vars<T>(name_);
+}

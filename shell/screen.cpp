@@ -1,0 +1,258 @@
+#include "screen.h"
+
+#include "program.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+
+namespace shell {
+
+Screen::Screen(Program& program, ScreenDesign design)
+    : program_(program), design_(std::move(design)), name_(design_.name) {}
+
+Screen::~Screen() {
+    delete window_;  // still here only when the program itself goes
+}
+
+QString Screen::key(const QString& name, int index) const {
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+template <class T>
+T& Screen::find(const QHash<QString, T*>& table, const QString& name, int index) const {
+    auto it = table.find(key(name, index));
+    if (it == table.end() || !*it)
+        throw RuntimeError(QStringLiteral("La pantalla %1 no tiene el control %2").arg(name_, key(name, index)).toStdString());
+    return **it;
+}
+
+PictureBox& Screen::pictureBox(const QString& n) const { return find(pictureBoxes_, n, -1); }
+Frame& Screen::frame(const QString& n) const { return find(frames_, n, -1); }
+Button& Screen::button(const QString& n) const { return find(buttons_, n, -1); }
+ScrollBar& Screen::scrollBar(const QString& n) const { return find(scrollBars_, n, -1); }
+Timer& Screen::timer(const QString& n) const { return find(timers_, n, -1); }
+Label& Screen::label(const QString& n, int i) const { return find(labels_, n, i); }
+Shape& Screen::shape(const QString& n, int i) const { return find(shapes_, n, i); }
+LineControl& Screen::line(const QString& n, int i) const { return find(lines_, n, i); }
+Surface& Screen::container(const QString& n) const { return find(containers_, n, -1); }
+
+QWidget* Screen::widget(const QString& n) const {
+    return widgets_.value(n, nullptr);
+}
+
+bool Screen::has(const QString& n, int i) const {
+    const QString k = key(n, i);
+    return widgets_.contains(k) || timers_.contains(k) || labels_.contains(k) || shapes_.contains(k) || lines_.contains(k);
+}
+
+void Screen::onClick(const QString& control, std::function<void()> handler, int index) {
+    const QString k = key(control, index);
+    if (auto* b = buttons_.value(k))
+        b->onClick = std::move(handler);
+    else
+        find(labels_, control, index).onClick = std::move(handler);
+}
+
+void Screen::onChange(const QString& control, std::function<void()> handler) {
+    scrollBar(control).onChange = std::move(handler);
+}
+
+void Screen::onTimer(const QString& control, std::function<void()> handler) {
+    timer(control).onTimer = std::move(handler);
+}
+
+void Screen::raise(const std::function<void()>& handler) {
+    if (!loaded_ || !handler)
+        return;
+    program_.dispatch(handler);
+}
+
+void Screen::build() {
+    auto* w = new Surface(*this, nullptr, false);
+    window_ = w;
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint);
+    w->setWindowTitle(design_.caption);
+    w->setWindowIcon(program_.icon());
+    w->setObjectName(name_);
+    w->setBackColor(design_.back);
+    w->setForeColor(design_.fore);
+    if (design_.font)
+        w->setFont(toQFont(*design_.font));
+    w->resize(toPixels(design_.width), toPixels(design_.height));
+    if (!design_.picture.isEmpty())
+        w->setPicture(program_.pictures().picture(design_.picture), false);
+    w->installEventFilter(this);
+    containers_.insert(QString(), w);
+
+    // Containers come before what they hold, whatever the order of the table.
+    const auto& controls = design_.controls;
+    std::vector<bool> made(controls.size(), false);
+    std::size_t remaining = controls.size();
+    QHash<Surface*, std::vector<QWidget*>> windowed;  // per container, in table order (front first)
+    struct Focusable {
+        int tabIndex;
+        std::size_t order;
+        QWidget* w;
+    };
+    std::vector<Focusable> focusables;
+    while (remaining > 0) {
+        bool progress = false;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (made[i])
+                continue;
+            const Control& c = controls[i];
+            const QString parentName = c.parent ? QString::fromUtf8(c.parent) : QString();
+            Surface* parent = containers_.value(parentName, nullptr);
+            if (!parent)
+                continue;
+            made[i] = true;
+            --remaining;
+            progress = true;
+
+            const QString k = key(QString::fromUtf8(c.name), c.index);
+            const QRect px = toPixels(QRect(c.rect.left, c.rect.top, c.rect.width, c.rect.height)).translated(parent->innerOrigin());
+            QWidget* made_widget = nullptr;
+            switch (c.kind) {
+            case Kind::Label: {
+                auto item = std::make_unique<Label>(*parent, c, c.font ? toQFont(*c.font) : parent->font());
+                labels_.insert(k, item.get());
+                parent->addItem(std::move(item));
+                break;
+            }
+            case Kind::Shape: {
+                auto item = std::make_unique<Shape>(*parent, c);
+                shapes_.insert(k, item.get());
+                parent->addItem(std::move(item));
+                break;
+            }
+            case Kind::Line: {
+                auto item = std::make_unique<LineControl>(*parent, c);
+                lines_.insert(k, item.get());
+                parent->addItem(std::move(item));
+                break;
+            }
+            case Kind::Timer: {
+                timers_.insert(k, new Timer(*this, c));
+                break;
+            }
+            case Kind::Button: {
+                auto* b = new Button(*this, parent, c);
+                buttons_.insert(k, b);
+                made_widget = b;
+                focusables.push_back({c.tabIndex, i, b});
+                break;
+            }
+            case Kind::HScrollBar:
+            case Kind::VScrollBar: {
+                auto* s = new ScrollBar(*this, parent, c);
+                scrollBars_.insert(k, s);
+                made_widget = s;
+                focusables.push_back({c.tabIndex, i, s});
+                break;
+            }
+            case Kind::PictureBox: {
+                auto* p = new PictureBox(*this, parent, c);
+                pictureBoxes_.insert(k, p);
+                containers_.insert(k, p);
+                made_widget = p;
+                focusables.push_back({c.tabIndex, i, p});
+                break;
+            }
+            case Kind::Frame: {
+                auto* f = new Frame(*this, parent, c);
+                frames_.insert(k, f);
+                containers_.insert(k, f);
+                f->setFocusPolicy(Qt::NoFocus);
+                made_widget = f;
+                break;
+            }
+            }
+            if (made_widget) {
+                made_widget->setObjectName(k);
+                made_widget->setGeometry(px);
+                if (c.font)
+                    made_widget->setFont(toQFont(*c.font));
+                if (!c.visible)
+                    made_widget->setVisible(false);
+                widgets_.insert(k, made_widget);
+                windowed[parent].push_back(made_widget);
+            }
+            if (c.kind == Kind::PictureBox && !c.picture.isEmpty())
+                pictureBoxes_.value(k)->setPicture(program_.pictures().picture(c.picture));
+        }
+        if (!progress)
+            throw RuntimeError(QStringLiteral("La pantalla %1 nombra un contenedor que no existe").arg(name_).toStdString());
+    }
+
+    // The first listed lies in front.
+    for (auto it = windowed.begin(); it != windowed.end(); ++it)
+        for (auto w2 = it->rbegin(); w2 != it->rend(); ++w2)
+            (*w2)->raise();
+
+    // Tab order: explicit TabIndex first, then the rest in table order.
+    std::stable_sort(focusables.begin(), focusables.end(), [](const Focusable& a, const Focusable& b) {
+        const long ka = a.tabIndex < 0 ? 1000000L + long(a.order) : a.tabIndex;
+        const long kb = b.tabIndex < 0 ? 1000000L + long(b.order) : b.tabIndex;
+        return ka < kb;
+    });
+    for (const auto& f : focusables)
+        tabOrder_.push_back(f.w);
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+
+    for (Timer* t : timers_)
+        if (t->Enabled())
+            t->setEnabled(true);
+}
+
+void Screen::runFormLoad() {
+    if (formLoad_)
+        raise(formLoad_);
+}
+
+void Screen::display() {
+    if (!loaded_)
+        return;
+    if (!window_->isVisible()) {
+        // Fill the screen even where no window manager honours the request to maximize.
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            window_->setGeometry(s->availableGeometry());
+        window_->showMaximized();
+        for (QWidget* w : tabOrder_) {
+            if (w->isVisibleTo(window_) && w->isEnabled()) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Screen::unloadNow() {
+    loaded_ = false;
+    for (Timer* t : timers_)
+        t->stop();
+    if (window_) {
+        window_->removeEventFilter(this);
+        window_->hide();
+        window_->deleteLater();
+        window_ = nullptr;
+    }
+    deleteLater();
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close && loaded_) {
+        event->accept();
+        program_.closedByUser(*this);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace shell

@@ -1,0 +1,89 @@
+#pragma once
+// A screen: one top-level window built from its design data, with its controls and handlers.
+// Screens are created by Program::Show and destroyed by Program::Unload; their module variables
+// live in the Program and outlive every window.
+
+#include "controls.h"
+#include "design.h"
+
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+namespace shell {
+
+class Program;
+
+class Screen : public QObject {
+    Q_OBJECT
+public:
+    Screen(Program& program, ScreenDesign design);
+    ~Screen() override;
+
+    Program& program() const { return program_; }
+    const QString& name() const { return name_; }
+    const ScreenDesign& design() const { return design_; }
+    bool loaded() const { return loaded_; }
+    Surface& window() const { return *window_; }
+
+    // The screen's module variables: one instance per screen name for the whole run.
+    template <class T>
+    T& vars();
+
+    // Controls by name (and index, for control arrays). A missing control is a run-time error.
+    PictureBox& pictureBox(const QString& name) const;
+    Frame& frame(const QString& name) const;
+    Button& button(const QString& name) const;
+    ScrollBar& scrollBar(const QString& name) const;
+    Timer& timer(const QString& name) const;
+    Label& label(const QString& name, int index = -1) const;
+    Shape& shape(const QString& name, int index = -1) const;
+    LineControl& line(const QString& name, int index = -1) const;
+    Surface& container(const QString& name) const;  // picture box or frame
+    QWidget* widget(const QString& name) const;     // any windowed control, or null
+    bool has(const QString& name, int index = -1) const;
+
+    // Handlers, named after control and event in the screens' code.
+    void onLoad(std::function<void()> handler) { formLoad_ = std::move(handler); }
+    void onClick(const QString& control, std::function<void()> handler, int index = -1);
+    void onChange(const QString& control, std::function<void()> handler);
+    void onTimer(const QString& control, std::function<void()> handler);
+
+    // Runs a handler of this screen, unless the screen has been unloaded meanwhile.
+    void raise(const std::function<void()>& handler);
+
+    // The focusable controls in tab order.
+    const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
+
+private:
+    friend class Program;
+    void build();
+    void display();       // show maximized, focus the first control in tab order
+    void runFormLoad();
+    void unloadNow();     // hide, stop the timers, no more events; the objects go at the next turn
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QString key(const QString& name, int index) const;
+    template <class T>
+    T& find(const QHash<QString, T*>& table, const QString& name, int index) const;
+
+    Program& program_;
+    ScreenDesign design_;
+    QString name_;
+    bool loaded_ = false;
+    Surface* window_ = nullptr;
+    std::function<void()> formLoad_;
+    QHash<QString, Surface*> containers_;
+    QHash<QString, PictureBox*> pictureBoxes_;
+    QHash<QString, Frame*> frames_;
+    QHash<QString, Button*> buttons_;
+    QHash<QString, ScrollBar*> scrollBars_;
+    QHash<QString, Timer*> timers_;
+    QHash<QString, Label*> labels_;
+    QHash<QString, Shape*> shapes_;
+    QHash<QString, LineControl*> lines_;
+    QHash<QString, QWidget*> widgets_;
+    std::vector<QWidget*> tabOrder_;
+};
+
+}  // namespace shell
+

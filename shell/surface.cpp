@@ -1,0 +1,217 @@
+#include "surface.h"
+
+#include "program.h"
+#include "metafile/wmf.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace shell {
+
+namespace {
+Colour orDefault(Colour c, Colour fallback) {
+    return c == kDefaultColour ? fallback : c;
+}
+}  // namespace
+
+// ---- Items ----
+
+Item::Item(Surface& owner, const Control& d)
+    : owner_(owner), name_(QString::fromUtf8(d.name)), index_(d.index), visible_(d.visible) {}
+
+void Item::setVisible(bool v) {
+    if (v == visible_)
+        return;
+    visible_ = v;
+    repaint();
+}
+
+void Item::repaint() const {
+    owner_.update();
+}
+
+Label::Label(Surface& owner, const Control& d, const QFont& font)
+    : Item(owner, d),
+      caption_(QString::fromUtf8(d.caption ? d.caption : "")),
+      rect_(toPixels(QRect(d.rect.left, d.rect.top, d.rect.width, d.rect.height)).translated(owner.innerOrigin())),
+      font_(font),
+      fore_(orDefault(d.fore, kWindowText)),
+      back_(orDefault(d.back, kWindowBackground)),
+      transparent_(d.transparent),
+      align_(d.align),
+      hand_(d.hand) {}
+
+void Label::paint(QPainter& p) const {
+    if (!transparent_)
+        p.fillRect(rect_, toQColor(back_));
+    p.setFont(font_);
+    p.setPen(toQColor(fore_));
+    const int h = align_ == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    p.drawText(rect_, h | Qt::AlignTop | Qt::TextWordWrap, caption_);
+}
+
+Shape::Shape(Surface& owner, const Control& d)
+    : Item(owner, d),
+      rect_(toPixels(QRect(d.rect.left, d.rect.top, d.rect.width, d.rect.height)).translated(owner.innerOrigin())),
+      back_(orDefault(d.back, kWindowBackground)),
+      border_(orDefault(d.borderColor, kWindowText)),
+      opaque_(!d.transparent && d.back != kDefaultColour),
+      borderOn_(d.border),
+      borderWidth_(std::max(1, d.borderWidth)) {}
+
+void Shape::paint(QPainter& p) const {
+    if (opaque_)
+        p.fillRect(rect_, toQColor(back_));
+    if (borderOn_) {
+        // The border lies inside the shape's rectangle, whatever its width.
+        const int w = borderWidth_;
+        const QColor c = toQColor(border_);
+        p.fillRect(QRect(rect_.left(), rect_.top(), rect_.width(), w), c);
+        p.fillRect(QRect(rect_.left(), rect_.bottom() - w + 1, rect_.width(), w), c);
+        p.fillRect(QRect(rect_.left(), rect_.top(), w, rect_.height()), c);
+        p.fillRect(QRect(rect_.right() - w + 1, rect_.top(), w, rect_.height()), c);
+    }
+}
+
+void Shape::setBackColor(Colour c) {
+    back_ = c;
+    opaque_ = true;
+    repaint();
+}
+
+void Shape::setBorderColor(Colour c) {
+    border_ = c;
+    repaint();
+}
+
+LineControl::LineControl(Surface& owner, const Control& d)
+    : Item(owner, d),
+      x1_(float(d.line.x1)), y1_(float(d.line.y1)), x2_(float(d.line.x2)), y2_(float(d.line.y2)),
+      colour_(orDefault(d.borderColor, kWindowText)),
+      width_(std::max(1, d.borderWidth)) {}
+
+void LineControl::paint(QPainter& p) const {
+    const double tpp = twipsPerPixel();
+    const QPointF o = owner_.innerOrigin();
+    const QPointF a = o + QPointF(x1_ / tpp, y1_ / tpp), b = o + QPointF(x2_ / tpp, y2_ / tpp);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(toQColor(colour_), width_, Qt::SolidLine, Qt::FlatCap));
+    if (a == b)
+        p.drawPoint(a);
+    else
+        p.drawLine(a, b);
+    p.restore();
+}
+
+void LineControl::setX1(float v) { x1_ = v; repaint(); }
+void LineControl::setY1(float v) { y1_ = v; repaint(); }
+void LineControl::setX2(float v) { x2_ = v; repaint(); }
+void LineControl::setY2(float v) { y2_ = v; repaint(); }
+
+// ---- Surface ----
+
+Surface::Surface(Screen& screen, QWidget* parent, bool border) : QWidget(parent), screen_(screen), border_(border) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+Surface::~Surface() = default;
+
+QRect Surface::innerRect() const {
+    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+double Surface::innerWidthTwips() const {
+    return toTwips(innerRect().width());
+}
+
+double Surface::innerHeightTwips() const {
+    return toTwips(innerRect().height());
+}
+
+void Surface::setBackColor(Colour c) {
+    back_ = c;
+    update();
+}
+
+void Surface::setPicture(PictureRef picture, bool stretch) {
+    picture_ = std::move(picture);
+    stretch_ = stretch;
+    rendered_ = QImage();
+    update();
+}
+
+const QImage& Surface::renderedPicture() {
+    if (!picture_.document)
+        return rendered_;
+    const qreal dpr = devicePixelRatioF();
+    QSize logical = innerRect().size();
+    if (!stretch_) {
+        // At its own size: the bounding box at the drawing's units per inch.
+        const QRect bb = wmf::boundingBox(*picture_.document);
+        const double upi = wmf::unitsPerInch(*picture_.document);
+        logical = QSize(toPixels(bb.width() * 1440.0 / upi), toPixels(bb.height() * 1440.0 / upi));
+    }
+    const QSize device = (QSizeF(logical) * dpr).toSize();
+    if (rendered_.isNull() || rendered_.size() != device)
+        rendered_ = screen_.program().pictures().rendered(picture_, device, dpr);
+    return rendered_;
+}
+
+void Surface::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    const QRect inner = innerRect();
+    if (border_) {
+        p.fillRect(rect(), toQColor(kWindowText));
+    }
+    p.fillRect(inner, toQColor(back_));
+    if (picture_.document) {
+        const QImage& img = renderedPicture();
+        p.drawImage(inner.topLeft(), img);
+    }
+    p.save();
+    p.setClipRect(inner, Qt::IntersectClip);
+    paintDrawings(p);
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+        if ((*it)->visible())
+            (*it)->paint(p);
+    p.restore();
+}
+
+Label* Surface::labelAt(QPoint pt) const {
+    for (const auto& item : items_)
+        if (item->visible() && item->contains(pt))
+            if (auto* l = dynamic_cast<Label*>(item.get()))
+                return l;
+    return nullptr;
+}
+
+void Surface::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton ? labelAt(e->position().toPoint()) : nullptr;
+    QWidget::mousePressEvent(e);
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* e) {
+    Label* l = pressed_;
+    pressed_ = nullptr;
+    if (l && e->button() == Qt::LeftButton && labelAt(e->position().toPoint()) == l && l->onClick)
+        screen_.raise(l->onClick);  // may unload this very screen
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* e) {
+    Label* l = labelAt(e->position().toPoint());
+    if (l && l->hand())
+        setCursor(screen_.program().handCursor());
+    else
+        unsetCursor();
+    QWidget::mouseMoveEvent(e);
+}
+
+void Surface::leaveEvent(QEvent* e) {
+    unsetCursor();
+    QWidget::leaveEvent(e);
+}
+
+}  // namespace shell

@@ -1,0 +1,59 @@
+#pragma once
+// Units, colours and number conversions shared by every screen.
+//
+// Positions and sizes are twips (1440 to the inch). Colours are 0x00BBGGRR, or 0x800000nn for a
+// colour of the desktop's scheme. Conversions to integers round halves to even and raise a
+// run-time error when the result does not fit.
+
+#include <QColor>
+#include <QPointF>
+#include <QRect>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+class QPalette;
+
+namespace shell {
+
+// A run-time error inside a handler: reported in a message box, then the program ends.
+class RuntimeError : public std::runtime_error {
+public:
+    explicit RuntimeError(const std::string& what) : std::runtime_error(what) {}
+};
+
+using Colour = std::uint32_t;
+
+inline constexpr Colour kWindowBackground = 0x80000005;
+inline constexpr Colour kWindowText = 0x80000008;
+inline constexpr Colour kBlack = 0x00000000;
+inline constexpr Colour kRed = 0x000000FF;
+inline constexpr Colour kGreen = 0x0000FF00;
+inline constexpr Colour kDarkGreen = 0x00008000;
+inline constexpr Colour kBlue = 0x00FF0000;
+inline constexpr Colour kWhite = 0x00FFFFFF;
+
+// r + 256 g + 65536 b, each component 0 to 255.
+constexpr Colour rgb(int r, int g, int b) {
+    return Colour(r) + 256u * Colour(g) + 65536u * Colour(b);
+}
+
+// Explicit colours as they are; system colours from the palette (5 window background, 8 window text).
+QColor toQColor(Colour c);
+QColor toQColor(Colour c, const QPalette& palette);
+
+// Twips per pixel of the display: 1440 / logical dots per inch (15 at 96 dpi).
+// Read once from the primary screen; tests may pin it.
+double twipsPerPixel();
+void setTwipsPerPixel(double tpp);
+
+// Twips to whole pixels (nearest) and back.
+int toPixels(double twips);
+QRect toPixels(const QRect& twips);
+double toTwips(double pixels);
+
+// Conversions of screen code: nearest, halves to even; out of range is a run-time error.
+std::int16_t toInt16(double v);
+std::int32_t toInt32(double v);
+
+}  // namespace shell
