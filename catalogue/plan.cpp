@@ -7,8 +7,10 @@
 namespace catalogue {
 namespace {
 
+constexpr int kPages = 117;
+
 // clang-format off
-constexpr std::array<PagePlan, kPageCount> kPlan{{
+constexpr std::array<PagePlan, kPages> kPlan{{
 // ---- Ilusiones de distorsión (1-42): tamaño, longitud, dirección y forma ----
 {1, "Las ilusiones de distorsión", "", 0,
  "En una ilusión de distorsión vemos las cosas más largas o más cortas, más grandes o más pequeñas, "
@@ -496,7 +498,7 @@ std::span<const PagePlan> pagePlan() { return kPlan; }
 
 std::optional<PagePlan> planOf(int number)
 {
-    if (number < 1 || number > kPageCount)
+    if (number < 1 || number > kPages)
         return std::nullopt;
     return kPlan[size_t(number - 1)];
 }

@@ -23,9 +23,7 @@ struct PagePlan {
     std::string_view text;    // the explanation printed on the page
 };
 
-inline constexpr int kPageCount = 117;
-
-// All pages in order, page 1 first.
+// All 117 pages in order, page 1 first.
 std::span<const PagePlan> pagePlan();
 
 // The plan of one page, or nothing for a number outside 1..117.

@@ -1,0 +1,14 @@
+#pragma once
+// The drawings built into the program: page drawings "ilu001" ... "ilu117", the cover picture
+// "portada", the page-85 window drawing "ilu085_ventana" and the pictures "ilu039_dib1" and
+// "ilu039_dib2". They are resources under :/drawings/<name>.wmf.
+
+#include <QByteArray>
+#include <QStringView>
+
+namespace assets {
+
+// The bytes of a built-in drawing (a placeable metafile), or empty when there is none of that name.
+QByteArray drawing(QStringView name);
+
+}  // namespace assets

@@ -1,0 +1,90 @@
+#pragma once
+// The shared layout of the page drawings: format, bounding box and logical window, the family
+// heading, "continúa", the invisible frame, the text styles and the standard arrangements of title,
+// text and figure. Every page drawing is built on a Page.
+
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include "canvas.h"
+#include "catalogue/plan.h"
+
+namespace assets {
+
+inline constexpr int kUnitsPerInch = 1440;
+inline constexpr QRect kPageBox{0, 0, 14420, 10820};   // bounding box of every page drawing but 115
+inline constexpr QRect kPageWindow{0, 0, 5768, 4328};  // logical window of every page drawing but 115
+inline constexpr QRect kPage115Box{0, 0, 13580, 10057};
+inline constexpr QRect kPage115Window{192, 172, 5432, 4023};
+inline constexpr QRect kFrame{0, 0, 5761, 4321};  // the invisible frame rectangle (corners (0,0)-(5761,4321))
+
+// Family heading: drawn at the two shadow origins, then on top.
+inline constexpr QPoint kHeadingShadowFar{266, 496};
+inline constexpr QPoint kHeadingShadowNear{262, 492};
+inline constexpr QPoint kHeadingOrigin{250, 480};
+inline constexpr QPoint kContinuaOrigin{4896, 4128};
+inline const QString kContinua = QStringLiteral("continúa");
+
+// Margins of the page content, in logical units.
+inline constexpr double kLeft = 250;
+inline constexpr double kRight = 5518;
+inline constexpr double kContentTop = 640;   // below the heading
+inline constexpr double kContentBottom = 4000;  // above "continúa"
+
+// The heading of the family a page belongs to ("Ilusiones de distorsión" ... "Postimagen").
+QString familyHeading(int page);
+bool hasHeading(int page);   // all but page 78
+bool hasContinua(int page);  // all but pages 4, 77 and 102
+QRect pageBox(int page);
+QRect pageWindow(int page);
+
+namespace style {
+extern const TextStyle heading;
+extern const TextStyle headingShadowFar;
+extern const TextStyle headingShadowNear;
+extern const TextStyle title;
+extern const TextStyle body;
+extern const TextStyle continua;
+extern const TextStyle caption;  // small labels inside figures
+}  // namespace style
+
+enum class Arrangement {
+    TextTop,    // title and text across the page, the figure below
+    TextLeft,   // title across the page, text in a left column, the figure on the right
+    TextRight,  // title across the page, the figure on the left, text in a right column
+};
+
+class Page : public Canvas {
+public:
+    explicit Page(int number);
+
+    int number() const { return number_; }
+    const catalogue::PagePlan& plan() const { return plan_; }
+
+    // The page furniture; each does nothing on the pages that lack it.
+    void heading();
+    void continua();
+
+    // The title of the page's illusion, with person and year where the plan has them; returns the
+    // y just below it.
+    double title(double baselineY = 860);
+    // The page's text (or `text`) wrapped into a column.
+    WrappedText body(const QRectF& column);
+    WrappedText body(const QString& text, const QRectF& column, const TextStyle& textStyle = style::body);
+
+    // Heading, title, text and "continúa" in one of the standard arrangements; returns the rectangle
+    // left for the figure. `textWidth` is the column width for TextLeft and TextRight.
+    QRectF standard(Arrangement arrangement, double textWidth = 2500);
+
+private:
+    int number_;
+    catalogue::PagePlan plan_;
+};
+
+// The drawing a page has while it has no artwork of its own: the standard page with a framed
+// space naming the illusion where its figure will go.
+void placeholder(Page& page);
+
+}  // namespace assets

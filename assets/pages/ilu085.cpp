@@ -1,0 +1,54 @@
+// Page 85: irradiation in an eclipse. The page drawing shows a light disc bitten by a black disc
+// and its negative; the window drawing behind the picture holds the same idea in a black panel.
+
+#include <algorithm>
+
+#include "layout.h"
+#include "pages.h"
+
+namespace assets {
+namespace {
+
+const QColor kLight(0xFF, 0xF3, 0xC4);
+
+// A square panel of `ground` with a disc of `disc` partly covered by a disc of the ground colour.
+void eclipse(Canvas& c, const QRectF& panel, const QColor& ground, const QColor& disc)
+{
+    c.fillOnly(ground);
+    c.rect(panel);
+    const double r = panel.width() * 0.26;
+    const QPointF centre = panel.center() - QPointF(r * 0.35, 0);
+    c.fillOnly(disc);
+    c.circle(centre, r);
+    c.fillOnly(ground);
+    c.circle(centre + QPointF(r * 0.9, -r * 0.25), r);
+}
+
+}  // namespace
+
+void ilu085(Page& page)
+{
+    const QRectF figure = page.standard(Arrangement::TextTop);
+    const double side = std::min(figure.height() - 100, figure.width() / 2 - 300);
+    const double y = figure.top() + 50;
+    const double cx = figure.center().x();
+    eclipse(page, QRectF(cx - side - 150, y, side, side), Qt::black, kLight);
+    eclipse(page, QRectF(cx + 150, y, side, side), Qt::white, Qt::black);
+    page.strokeOnly(QColor(0x60, 0x60, 0x60), 6);
+    page.rect(QRectF(cx + 150, y, side, side));
+}
+
+QByteArray ilu085Window()
+{
+    Page page(85);
+    page.heading();
+    // The first sentence of the page text is the window drawing's short text.
+    const QString text = catalogue::paragraphs(page.plan()).value(0);
+    const QString first = text.left(text.indexOf(QLatin1Char('.')) + 1);
+    page.body(first, QRectF(kLeft, 700, 2600, 0));
+    eclipse(page, QRectF(3000, 1000, 2300, 2300), Qt::black, kLight);
+    page.continua();
+    return page.finish();
+}
+
+}  // namespace assets

@@ -1,0 +1,37 @@
+#pragma once
+// The artwork of the atlas, one function per page (pages/iluNNN.cpp), found through an explicit
+// table. A page without an entry gets the placeholder of layout.h.
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace assets {
+
+class Page;
+using PageArtwork = void (*)(Page&);
+
+// The artwork function of a page, or null while the page has none.
+PageArtwork artworkFor(int number);
+
+// The complete drawing of a page: its artwork, or the placeholder.
+QByteArray pageDrawing(int number);
+
+// Every drawing the program embeds, by resource name without extension: "ilu001" ... "ilu117",
+// "portada", "ilu085_ventana", "ilu039_dib1", "ilu039_dib2".
+struct NamedDrawing {
+    QString name;
+    QByteArray bytes;
+};
+std::vector<NamedDrawing> allDrawings();
+
+// Pages with their own artwork, in their own files.
+void ilu039(Page&);
+void ilu085(Page&);
+
+// Drawings that are not pages.
+QByteArray cover();                       // "portada": one 337 x 450 24-bit bitmap
+QByteArray ilu085Window();                // "ilu085_ventana": the window drawing of page 85
+QByteArray ilu039Picture(bool second);    // "ilu039_dib1", "ilu039_dib2"
+
+}  // namespace assets
