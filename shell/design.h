@@ -34,7 +34,7 @@ struct Control {
     TwipsRect rect{};
     TwipsLine line{};                // line controls
     const char* caption = nullptr;   // UTF-8
-    QString picture;                 // name of a built-in drawing, e.g. "ilu014"
+    QString picture{};               // name of a built-in drawing, e.g. "ilu014"
     const FontSpec* font = nullptr;  // null: the container's font
     Align align = Align::Left;
     Colour fore = kDefaultColour;
