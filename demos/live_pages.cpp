@@ -3,6 +3,9 @@
 #include "lines/ilu003.h"
 #include "lines/ilu006.h"
 #include "lines/ilu014.h"
+#include "alignment/ilu027.h"
+#include "alignment/ilu033.h"
+#include "alignment/ilu039.h"
 
 namespace demos {
 
@@ -13,6 +16,9 @@ std::span<const catalogue::LivePage> livePages() {
         {3, demos::ilu003::controls, demos::ilu003::wire},
         {6, demos::ilu006::controls, demos::ilu006::wire},
         {14, demos::ilu014::controls, demos::ilu014::wire},
+        {27, demos::ilu027::controls, demos::ilu027::wire},
+        {33, demos::ilu033::controls, demos::ilu033::wire},
+        {39, demos::ilu039::controls, demos::ilu039::wire},
     };
     return pages;
 }
