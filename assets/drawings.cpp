@@ -1,5 +1,6 @@
 #include "drawings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -11,16 +12,34 @@ static void initDrawingResources()
 
 namespace assets {
 
-QByteArray drawing(QStringView name)
+namespace {
+
+void ensureRegistered()
 {
     static const bool registered = (initDrawingResources(), true);
     (void)registered;
+}
+
+}  // namespace
+
+QByteArray drawing(QStringView name)
+{
+    ensureRegistered();
     if (name.isEmpty() || name.contains(u'/'))
         return {};
     QFile file(QStringLiteral(":/drawings/%1.wmf").arg(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QStringList drawingNames()
+{
+    ensureRegistered();
+    QStringList names;
+    for (const QString& file : QDir(QStringLiteral(":/drawings")).entryList({QStringLiteral("*.wmf")}, QDir::Files, QDir::Name))
+        names << file.chopped(4);
+    return names;
 }
 
 }  // namespace assets

@@ -4,11 +4,15 @@
 // "ilu039_dib2". They are resources under :/drawings/<name>.wmf.
 
 #include <QByteArray>
+#include <QStringList>
 #include <QStringView>
 
 namespace assets {
 
 // The bytes of a built-in drawing (a placeable metafile), or empty when there is none of that name.
 QByteArray drawing(QStringView name);
+
+// The names of all built-in drawings, sorted ("ilu001", ..., "portada").
+QStringList drawingNames();
 
 }  // namespace assets

@@ -4,14 +4,11 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "metafile/wmf_fonts.h"
+
 namespace assets {
 
-QString measuringFamily(const QString& face)
-{
-    if (face.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Serif");
-    return QStringLiteral("Liberation Sans");
-}
+QString measuringFamily(const QString& face) { return wmf::substituteFace(face); }
 
 QFont measuringFont(const QString& face, int height, int weight, bool italic)
 {

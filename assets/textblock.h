@@ -22,8 +22,8 @@ struct TextStyle {
     double leading = 1.24;  // line spacing as a multiple of the height
 };
 
-// The installed face that renders a metafile face: "Times New Roman" becomes Liberation Serif, "Arial"
-// becomes Liberation Sans (both metric-compatible), anything else is measured as Liberation Sans.
+// The installed face that renders a metafile face, as the player chooses it ("Times New Roman"
+// becomes Liberation Serif, "Arial" Liberation Sans: both metric-compatible).
 QString measuringFamily(const QString& face);
 
 // A font whose metrics, in pixels, equal the style's metrics in logical units.

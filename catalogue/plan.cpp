@@ -311,7 +311,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las casillas A y B tienen exactamente el mismo gris. A parece oscura y B clara, porque B está en "
  "la sombra del cilindro.\n\n"
  "El ojo descuenta la sombra: calcula el color de la casilla y no la luz que llega de ella."},
-{72, "Cuadrados de Todorović", "Dejan Todorović", 0,
+{72, "Grises que pertenecen a un grupo", "", 0,
  "El cuadrado gris de la izquierda está rodeado casi todo de blanco; el de la derecha, casi todo de negro. "
  "Aun así, el de la izquierda parece más claro.\n\n"
  "Los dos cuadrados grises son iguales. Cuenta más el grupo al que pertenece cada uno que el borde que toca."},

@@ -1,0 +1,134 @@
+// The drawings built into the program: every page drawing has the format, bounding box, window
+// and furniture of its page; the cover, the page-85 window drawing and the page-39 pictures have
+// theirs; names that are not drawings give nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <QSet>
+#include <QString>
+
+#include "assets/drawings.h"
+#include "assets/layout.h"
+#include "metafile/wmf.h"
+#include "metafile_scan.h"
+
+namespace {
+
+QString pageName(int n) { return QStringLiteral("ilu%1").arg(n, 3, 10, QLatin1Char('0')); }
+
+scan::Scan scanned(const QString& name)
+{
+    const QByteArray bytes = assets::drawing(name);
+    const scan::Result r = scan::read(bytes);
+    if (!r.scan)
+        ADD_FAILURE() << name.toStdString() << ": " << r.error.toStdString();
+    return r.scan.value_or(scan::Scan{});
+}
+
+int countAt(const scan::Scan& s, const QString& text, QPoint origin)
+{
+    int n = 0;
+    for (const scan::TextRun& t : s.texts)
+        n += (t.text == text && t.origin == origin);
+    return n;
+}
+
+void expectBox(const scan::Scan& s, QRect box, const QString& what)
+{
+    EXPECT_EQ(s.unitsPerInch, 1440) << what.toStdString();
+    EXPECT_EQ(QRect(QPoint(s.left, s.top), QSize(s.right - s.left, s.bottom - s.top)), box) << what.toStdString();
+}
+
+TEST(PageDrawings, EveryPageParsesWithTheBoxAndWindowOfItsPage)
+{
+    for (int n = 1; n <= 117; ++n) {
+        const QByteArray bytes = assets::drawing(pageName(n));
+        ASSERT_FALSE(bytes.isEmpty()) << "page " << n;
+        const wmf::ReadResult read = wmf::read(bytes);
+        EXPECT_TRUE(read.ok()) << "page " << n << ": " << (read.error ? read.error->message.toStdString() : "");
+        EXPECT_TRUE(read.warnings.isEmpty()) << "page " << n << ": " << read.warnings.join(QStringLiteral("; ")).toStdString();
+
+        const scan::Scan s = scanned(pageName(n));
+        const QRect box = n == 115 ? QRect(0, 0, 13580, 10057) : QRect(0, 0, 14420, 10820);
+        expectBox(s, box, pageName(n));
+        ASSERT_FALSE(s.windows.empty()) << "page " << n;
+        const QRect window = n == 115 ? QRect(192, 172, 5432, 4023) : QRect(0, 0, 5768, 4328);
+        EXPECT_EQ(s.windows.front().first, window.topLeft()) << "page " << n;
+        EXPECT_EQ(s.windows.front().second, window.size()) << "page " << n;
+    }
+}
+
+TEST(PageDrawings, HeadingContinuaAndFrameWhereTheyBelong)
+{
+    for (int n = 1; n <= 117; ++n) {
+        const scan::Scan s = scanned(pageName(n));
+        const QString heading = n <= 42   ? QStringLiteral("Ilusiones de distorsión")
+                                : n <= 51 ? QStringLiteral("Ilusiones de ambigüedad")
+                                : n <= 95 ? QStringLiteral("Ilusiones de contraste")
+                                : n <= 109 ? QStringLiteral("Ilusiones de movimiento y profundidad")
+                                           : QStringLiteral("Postimagen");
+        const int copies = n == 78 ? 0 : 1;
+        EXPECT_EQ(countAt(s, heading, {266, 496}), copies) << "page " << n;
+        EXPECT_EQ(countAt(s, heading, {262, 492}), copies) << "page " << n;
+        EXPECT_EQ(countAt(s, heading, {250, 480}), copies) << "page " << n;
+
+        const bool continua = n != 4 && n != 77 && n != 102;
+        int anywhere = 0;
+        for (const scan::TextRun& t : s.texts)
+            anywhere += t.text == QStringLiteral("continúa");
+        EXPECT_EQ(anywhere, continua ? 1 : 0) << "page " << n;
+        EXPECT_EQ(countAt(s, QStringLiteral("continúa"), {4896, 4128}), continua ? 1 : 0) << "page " << n;
+
+        const bool frame = std::count(s.invisibleRects.begin(), s.invisibleRects.end(), QRect(0, 0, 5761, 4321)) == 1;
+        EXPECT_EQ(frame, n != 115) << "page " << n;
+    }
+}
+
+TEST(PageDrawings, NoTextLosesCharactersInTheMetafileEncoding)
+{
+    for (int n = 1; n <= 117; ++n)
+        for (const scan::TextRun& t : scanned(pageName(n)).texts)
+            EXPECT_FALSE(t.text.contains(u'?') && !t.text.contains(u'¿')) << "page " << n << ": " << t.text.toStdString();
+}
+
+TEST(OtherDrawings, CoverIsOneBitmapOfTheCoverSize)
+{
+    const scan::Scan s = scanned(QStringLiteral("portada"));
+    expectBox(s, QRect(0, 0, 4045, 5400), QStringLiteral("portada"));
+    ASSERT_EQ(s.bitmaps.size(), 1u);
+    EXPECT_EQ(s.bitmaps[0].width, 337);
+    EXPECT_EQ(s.bitmaps[0].height, 450);
+    EXPECT_EQ(s.bitmaps[0].bitCount, 24);
+    EXPECT_TRUE(s.texts.empty());
+    EXPECT_TRUE(wmf::read(assets::drawing(u"portada")).ok());
+}
+
+TEST(OtherDrawings, Page85WindowDrawingHasThePageFormatAndFurniture)
+{
+    const scan::Scan s = scanned(QStringLiteral("ilu085_ventana"));
+    expectBox(s, QRect(0, 0, 14420, 10820), QStringLiteral("ilu085_ventana"));
+    ASSERT_FALSE(s.windows.empty());
+    EXPECT_EQ(s.windows.front().second, QSize(5768, 4328));
+    EXPECT_EQ(countAt(s, QStringLiteral("Ilusiones de contraste"), {250, 480}), 1);
+    EXPECT_EQ(countAt(s, QStringLiteral("continúa"), {4896, 4128}), 1);
+    EXPECT_GE(s.texts.size(), 5u);  // heading three times, "continúa", at least one line of text
+}
+
+TEST(OtherDrawings, Page39PicturesShareTheirBox)
+{
+    for (const char* name : {"ilu039_dib1", "ilu039_dib2"}) {
+        const scan::Scan s = scanned(QString::fromLatin1(name));
+        expectBox(s, QRect(0, 0, 4480, 2940), QString::fromLatin1(name));
+        EXPECT_TRUE(wmf::read(assets::drawing(QString::fromLatin1(name))).ok()) << name;
+    }
+    EXPECT_NE(assets::drawing(u"ilu039_dib1"), assets::drawing(u"ilu039_dib2"));
+}
+
+TEST(OtherDrawings, UnknownNamesGiveNothing)
+{
+    for (const char* name : {"", "ilu000", "ilu118", "ilu14", "portada.wmf", "../ilu001", "drawings/ilu001"})
+        EXPECT_TRUE(assets::drawing(QString::fromLatin1(name)).isEmpty()) << name;
+}
+
+}  // namespace
