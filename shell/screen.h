@@ -87,3 +87,6 @@ private:
 
 }  // namespace shell
 
+
+// Screen::vars<T>() is defined with Program, which holds the variables.
+#include "program.h"
