@@ -145,7 +145,8 @@ private:
             return false;
         }
         if (version != 0x0300 && version != 0x0100) warn(QStringLiteral("unknown metafile version %1").arg(hex(quint32(version), 4)));
-        if (qint64(sizeWords) * 2 != bytes_.size() - at)
+        // Some writers count the placeable header in the size as well.
+        if (qint64(sizeWords) * 2 != bytes_.size() - at && qint64(sizeWords) * 2 != bytes_.size())
             warn(QStringLiteral("header gives %1 bytes of metafile, the file holds %2").arg(qint64(sizeWords) * 2).arg(bytes_.size() - at));
         header_.version = version;
         header_.objectCount = objects;

@@ -30,14 +30,14 @@ struct Brush {
     int style = BrushSolid;  // BrushStyle
     QColor color = Qt::white;
     int hatch = HatchHorizontal;  // HatchStyle, for hatched brushes
-    QImage pattern;               // for pattern brushes; a monochrome pattern takes text and background colours
+    QImage pattern = QImage();               // for pattern brushes; a monochrome pattern takes text and background colours
     bool monochromePattern = false;
     bool operator==(const Brush&) const = default;
 };
 
 // A logical font as the metafile describes it.
 struct Font {
-    QString face;
+    QString face = QString();
     int height = 0;      // logical units; negative = character height, positive = cell height, 0 = default
     int width = 0;       // average character width in logical units; 0 = natural
     int escapement = 0;  // tenths of a degree, counter-clockwise
