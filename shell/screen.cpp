@@ -229,8 +229,10 @@ void Screen::display() {
             }
         }
     }
-    window_->raise();
-    window_->activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {  // it cannot stack windows
+        window_->raise();
+        window_->activateWindow();
+    }
 }
 
 void Screen::unloadNow() {

@@ -1,0 +1,115 @@
+#include "test_screens.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+struct Counters {
+    int ticks = 0;
+    int visits = 0;
+};
+
+// A screen with a fast timer, a button that unloads its own screen and then goes on using its
+// controls, and a scroll bar whose design value the second visit must show again.
+void defineTicker(Program& p, std::vector<QString>* log) {
+    p.define("reloj", [] {
+        return ScreenDesign{.name = "reloj", .caption = "reloj", .width = 6000, .height = 4000,
+                            .controls = {
+                                {.kind = Kind::Button, .name = "salir", .rect = {0, 0, 1000, 372}, .caption = "salir"},
+                                {.kind = Kind::HScrollBar, .name = "barra", .rect = {0, 600, 2000, 252}, .max = 10, .value = 3},
+                                {.kind = Kind::PictureBox, .name = "caja", .rect = {0, 1000, 2000, 1000}},
+                                {.kind = Kind::Timer, .name = "tiempo", .interval = 5, .enabled = false},
+                            }};
+    }, [&p, log](Screen& s) {
+        Counters& c = s.vars<Counters>();
+        s.onLoad([&c] { ++c.visits; });
+        s.onTimer("tiempo", [&c, log] {
+            ++c.ticks;
+            log->push_back("tick");
+        });
+        s.onClick("salir", [&s, &p, log] {
+            p.Unload("reloj");
+            // The rest of the handler still runs, on a screen that is gone.
+            s.timer("tiempo").setEnabled(true);
+            s.pictureBox("caja").Line({0, 0}, {100, 100});
+            log->push_back("after unload");
+        });
+    });
+}
+
+TEST(Lifecycle, UnloadStopsTimersAndNoEventOfTheScreenRunsAfterwards) {
+    TestProgram t;
+    std::vector<QString> log;
+    defineTicker(t.program, &log);
+    t.program.define("otra", [] { return ScreenDesign{.name = "otra", .caption = "otra", .width = 100, .height = 100}; });
+    t.program.Show("otra");  // keeps the program alive
+    Screen& s = t.program.Show("reloj");
+    s.timer("tiempo").setEnabled(true);
+    QTest::qWait(40);
+    Counters& c = t.program.vars<Counters>("reloj");
+    EXPECT_GT(c.ticks, 0);
+
+    s.button("salir").click();  // unloads its own screen from inside its handler
+    EXPECT_EQ(t.program.loaded("reloj"), nullptr);
+    const int ticksAtUnload = c.ticks;
+    QTest::qWait(60);
+    EXPECT_EQ(c.ticks, ticksAtUnload);
+    EXPECT_EQ(log.back(), "after unload");
+    EXPECT_TRUE(t.ends.empty());
+}
+
+TEST(Lifecycle, ASecondVisitShowsDesignStateAndKeepsModuleVariables) {
+    TestProgram t;
+    std::vector<QString> log;
+    defineTicker(t.program, &log);
+    t.program.define("otra", [] { return ScreenDesign{.name = "otra", .caption = "otra", .width = 100, .height = 100}; });
+    t.program.Show("otra");
+    {
+        Screen& s = t.program.Show("reloj");
+        s.scrollBar("barra").setValue16(9);
+        s.timer("tiempo").setEnabled(true);
+        s.pictureBox("caja").Line({0, 0}, {900, 900});
+        t.program.Unload("reloj");
+    }
+    settle();
+    Screen& again = t.program.Show("reloj");
+    EXPECT_EQ(again.scrollBar("barra").Value(), 3);
+    EXPECT_FALSE(again.timer("tiempo").Enabled());
+    EXPECT_TRUE(again.pictureBox("caja").layer().isNull());  // nothing drawn
+    EXPECT_EQ(t.program.vars<Counters>("reloj").visits, 2);
+}
+
+TEST(Lifecycle, TicksDueDuringAHandlerArriveAsOne) {
+    TestProgram t;
+    std::vector<QString> log;
+    defineTicker(t.program, &log);
+    Screen& s = t.program.Show("reloj");
+    Timer& timer = s.timer("tiempo");
+    timer.setEnabled(true);
+    QTest::qWait(20);
+    const int before = t.program.vars<Counters>("reloj").ticks;
+    s.raise([] { QThread::msleep(60); });  // a long handler: a dozen intervals fall due
+    QApplication::processEvents();
+    EXPECT_EQ(t.program.vars<Counters>("reloj").ticks, before + 1);
+}
+
+TEST(Lifecycle, ARuntimeErrorInAHandlerIsShownThenEndsTheProgram) {
+    TestProgram t;
+    std::vector<QString> log;
+    defineTicker(t.program, &log);
+    Screen& s = t.program.Show("reloj");
+    s.raise([] { toInt16(40000.0); });
+    ASSERT_EQ(t.boxes.size(), 1u);
+    EXPECT_TRUE(t.boxes[0].first.contains("desbordamiento"));
+    EXPECT_EQ(t.ends, std::vector<int>{1});
+    EXPECT_TRUE(t.program.loadedScreens().empty());
+    s.raise([&log] { log.push_back("late"); });  // nothing runs once the program has ended
+    EXPECT_TRUE(log.empty() || log.back() != "late");
+}
+
+}  // namespace

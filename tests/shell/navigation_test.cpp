@@ -1,0 +1,190 @@
+#include "app/atlas.h"
+#include "catalogue/pages.h"
+#include "test_screens.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace shell;
+
+namespace {
+
+class AtlasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setTwipsPerPixel(15);
+        program().hooks.end = [this](int code) { ends.push_back(code); };
+        program().hooks.messageBox = [](const QString&, const QString&) {};
+    }
+    Program& program() { return atlas.program(); }
+    std::set<QString> loaded() {
+        auto v = program().loadedScreens();
+        return {v.begin(), v.end()};
+    }
+    void clickLabel(const QString& screen, const QString& label) {
+        Screen* s = program().loaded(screen);
+        ASSERT_NE(s, nullptr) << screen.toStdString();
+        Label& l = s->label(label);
+        QTest::mouseClick(&s->window(), Qt::LeftButton, {}, l.rect().center());
+    }
+    void clickButton(const QString& screen, const QString& button) {
+        Screen* s = program().loaded(screen);
+        ASSERT_NE(s, nullptr) << screen.toStdString();
+        s->button(button).click();
+    }
+    espejismar::Atlas atlas;
+    std::vector<int> ends;
+};
+
+TEST_F(AtlasTest, StartsOnTheCoverAloneAndIniciarOpensBackdropAndIndex) {
+    atlas.start();
+    EXPECT_EQ(loaded(), std::set<QString>{"portada"});
+    EXPECT_EQ(program().loaded("portada")->window().windowTitle(), "     Espejismar I");
+    clickLabel("portada", "iniciar");
+    EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "indice"}));
+    EXPECT_EQ(program().loaded("fondo")->window().windowTitle(), "     Espejismar ");
+    EXPECT_TRUE(ends.empty());
+}
+
+TEST_F(AtlasTest, IndexEntriesOpenTheFirstPageOfEachFamily) {
+    const std::pair<const char*, const char*> entries[] = {
+        {"distorsion", "ilu001"}, {"ambiguedad", "ilu043"}, {"contraste", "ilu052"},
+        {"movimiento", "ilu096"}, {"postimagen", "ilu111"},
+    };
+    program().Show("fondo");
+    for (auto [entry, page] : entries) {
+        program().Show("indice");
+        clickLabel("indice", entry);
+        EXPECT_EQ(loaded(), (std::set<QString>{"fondo", page})) << entry;
+        clickButton(page, "Command1");
+        EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "indice"}));
+        program().Unload("indice");
+    }
+}
+
+TEST_F(AtlasTest, EveryPageLeadsToItsNeighboursAndBack) {
+    program().Show("fondo");
+    for (int n = 1; n <= catalogue::kPageCount; ++n) {
+        const QString self = catalogue::screenName(n);
+        Screen& s = program().Show(self);
+        EXPECT_EQ(s.window().windowTitle(), catalogue::caption(n));
+        EXPECT_TRUE(s.has("Command1"));
+        EXPECT_EQ(s.has("Command2"), n > 1) << n;
+        EXPECT_EQ(s.has("Command3"), n < catalogue::kPageCount) << n;
+        EXPECT_EQ(s.label("Label21").caption(), "teoría 2");
+        if (n < catalogue::kPageCount) {
+            clickButton(self, "Command3");
+            EXPECT_EQ(loaded(), (std::set<QString>{"fondo", catalogue::screenName(n + 1)})) << n;
+            clickButton(catalogue::screenName(n + 1), "Command2");
+            EXPECT_EQ(loaded(), (std::set<QString>{"fondo", self})) << n;
+        }
+        clickButton(self, "Command1");
+        EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "indice"})) << n;
+        program().Unload("indice");
+    }
+    EXPECT_TRUE(ends.empty());
+}
+
+TEST_F(AtlasTest, TitlesAndTheExceptionOfPage100) {
+    EXPECT_EQ(catalogue::caption(7), "     Espejismar      7");
+    EXPECT_EQ(catalogue::caption(117), "     Espejismar      117");
+    EXPECT_EQ(catalogue::caption(100), "     Espejismar I     100");
+}
+
+TEST_F(AtlasTest, Page31OpensWithTheFocusOnIndiceAndEnterOpensTheIndex) {
+    program().Show("fondo");
+    Screen& s = program().Show("ilu031");
+    s.window().activateWindow();
+    settle();
+    ASSERT_FALSE(s.tabOrder().empty());
+    EXPECT_EQ(s.tabOrder().front(), &s.button("Command1"));
+    EXPECT_EQ(s.window().focusWidget(), &s.button("Command1"));
+    QTest::keyClick(&s.button("Command1"), Qt::Key_Return);
+    QTest::qWait(250);  // the button's pressed look lasts a moment before the click
+    EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "indice"}));
+
+    Screen& other = program().Show("ilu030");
+    EXPECT_EQ(other.tabOrder().front(), &other.pictureBox("Picture1"));
+}
+
+TEST_F(AtlasTest, ExtraButtonsOfPages39And56DoNothing) {
+    program().Show("fondo");
+    for (const char* page : {"ilu039", "ilu056"}) {
+        Screen& s = program().Show(page);
+        for (const char* b : {"Command4", "Command5", "Command6"}) {
+            s.button(b).click();
+            EXPECT_EQ(loaded(), (std::set<QString>{"fondo", page})) << page << " " << b;
+        }
+        program().Unload(page);
+    }
+    Screen& p39 = program().Show("ilu039");
+    EXPECT_EQ(p39.button("Command6").parentWidget(), &p39.pictureBox("Picture1"));
+}
+
+TEST_F(AtlasTest, PagesThatDepartFromTheTemplate) {
+    struct Case {
+        int page;
+        QRect picture1;  // twips
+    } cases[] = {
+        {18, {360, -120, 8880, 6240}}, {43, {0, 0, 8880, 6240}}, {46, {720, -240, 8880, 6240}},
+        {91, {360, 0, 8880, 6340}}, {2, {360, 0, 8880, 6240}},
+    };
+    for (const Case& c : cases) {
+        Screen& s = program().Show(catalogue::screenName(c.page));
+        EXPECT_EQ(s.pictureBox("Picture1").geometry(), toPixels(c.picture1)) << c.page;
+        program().Unload(catalogue::screenName(c.page));
+    }
+    // Page 91: the navigation buttons lie in front of the taller picture.
+    Screen& p91 = program().Show("ilu091");
+    QWidget* atButton = p91.window().childAt(p91.button("Command1").geometry().center());
+    EXPECT_EQ(atButton, &p91.button("Command1"));
+}
+
+// The ways the program ends.
+TEST_F(AtlasTest, ClosingTheCoverEndsTheProgram) {
+    atlas.start();
+    program().loaded("portada")->window().close();
+    EXPECT_EQ(ends, std::vector<int>{0});
+}
+
+TEST_F(AtlasTest, SalirEndsTheProgram) {
+    atlas.start();
+    clickLabel("portada", "salir");
+    EXPECT_EQ(ends, std::vector<int>{0});
+}
+
+TEST_F(AtlasTest, ClosingIndexThenBackdropEndsTheProgram) {
+    atlas.start();
+    clickLabel("portada", "iniciar");
+    program().loaded("indice")->window().close();
+    EXPECT_EQ(loaded(), std::set<QString>{"fondo"});
+    EXPECT_TRUE(ends.empty());
+    program().loaded("fondo")->window().close();
+    EXPECT_EQ(ends, std::vector<int>{0});
+}
+
+TEST_F(AtlasTest, WithTheBackdropClosedPagesStillWorkAndTerminarEnds) {
+    atlas.start();
+    clickLabel("portada", "iniciar");
+    program().loaded("fondo")->window().close();
+    EXPECT_TRUE(ends.empty());
+    clickLabel("indice", "contraste");
+    clickButton("ilu052", "Command3");  // for a moment nothing is loaded: that is not the end
+    EXPECT_EQ(loaded(), std::set<QString>{"ilu053"});
+    clickButton("ilu053", "Command1");
+    clickLabel("indice", "Label3");
+    EXPECT_EQ(ends, std::vector<int>{0});
+}
+
+TEST_F(AtlasTest, LabelsWithoutHandlersDoNothing) {
+    atlas.start();
+    clickLabel("portada", "Label1");
+    clickLabel("portada", "nombre");
+    EXPECT_EQ(loaded(), std::set<QString>{"portada"});
+    clickLabel("portada", "iniciar");
+    clickLabel("indice", "Label1");
+    EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "indice"}));
+}
+
+}  // namespace

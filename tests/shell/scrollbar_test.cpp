@@ -1,0 +1,109 @@
+#include "test_screens.h"
+
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+struct Bar {
+    int min, max, value, small, large;
+};
+
+class ScrollBarTest : public ::testing::Test {
+protected:
+    ScrollBar& make(Bar b, Kind kind = Kind::HScrollBar) {
+        t.program.define("barras", [b, kind] {
+            return ScreenDesign{.name = "barras", .caption = "barras", .width = 6000, .height = 4000,
+                                .controls = {{.kind = kind, .name = "bar",
+                                              .rect = kind == Kind::HScrollBar ? TwipsRect{0, 0, 3000, 252} : TwipsRect{0, 0, 252, 3000},
+                                              .min = b.min, .max = b.max, .value = b.value, .smallChange = b.small, .largeChange = b.large}}};
+        }, [this](Screen& s) { s.onChange("bar", [this] { changes.push_back(screen->scrollBar("bar").Value()); }); });
+        screen = &t.program.Show("barras");
+        settle();
+        return screen->scrollBar("bar");
+    }
+    // Where a part of the bar is, as the style draws it.
+    static QPoint centreOf(ScrollBar& bar, QStyle::SubControl part) {
+        QStyleOptionSlider opt;
+        opt.initFrom(&bar);
+        opt.orientation = bar.orientation();
+        opt.minimum = bar.minimum();
+        opt.maximum = bar.maximum();
+        opt.sliderPosition = bar.sliderPosition();
+        opt.sliderValue = bar.value();
+        opt.singleStep = bar.singleStep();
+        opt.pageStep = bar.pageStep();
+        opt.upsideDown = false;
+        opt.subControls = QStyle::SC_All;
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar).center();
+    }
+    static void click(ScrollBar& bar, QPoint at) {
+        QTest::mousePress(&bar, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, at);
+    }
+    TestProgram t;
+    Screen* screen = nullptr;
+    std::vector<int> changes;
+};
+
+TEST_F(ScrollBarTest, LoadingRaisesNoChangeAndShowsTheDesignValue) {
+    ScrollBar& bar = make({90, 10, 90, 10, 1});
+    EXPECT_EQ(bar.Value(), 90);
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(ScrollBarTest, ArrowAndPageClicksWithMinAboveMax) {
+    // Min 90 on the left, Max 10 on the right: the right arrow lowers Value.
+    ScrollBar& bar = make({90, 10, 90, 10, 1});
+    click(bar, centreOf(bar, QStyle::SC_ScrollBarSubLine));  // already at Min: nothing
+    EXPECT_TRUE(changes.empty());
+    click(bar, centreOf(bar, QStyle::SC_ScrollBarAddLine));
+    click(bar, centreOf(bar, QStyle::SC_ScrollBarAddLine));
+    EXPECT_EQ(changes, (std::vector<int>{80, 70}));
+    click(bar, centreOf(bar, QStyle::SC_ScrollBarAddPage));
+    EXPECT_EQ(changes.back(), 69);
+    click(bar, centreOf(bar, QStyle::SC_ScrollBarSubLine));
+    EXPECT_EQ(changes, (std::vector<int>{80, 70, 69, 79}));
+}
+
+TEST_F(ScrollBarTest, ValueNeverPassesItsEnds) {
+    ScrollBar& bar = make({-50, 50, 45, 5, 20});
+    click(bar, centreOf(bar, QStyle::SC_ScrollBarAddLine));
+    click(bar, centreOf(bar, QStyle::SC_ScrollBarAddLine));  // at Max already
+    EXPECT_EQ(changes, (std::vector<int>{50}));
+    click(bar, centreOf(bar, QStyle::SC_ScrollBarSubPage));
+    EXPECT_EQ(changes.back(), 30);
+}
+
+TEST_F(ScrollBarTest, ArrowKeysWithFocusActLikeTheArrows) {
+    ScrollBar& bar = make({50, -50, 0, 1, 10}, Kind::VScrollBar);
+    bar.setFocus();
+    QTest::keyClick(&bar, Qt::Key_Down);  // toward the bottom end, Max -50
+    QTest::keyClick(&bar, Qt::Key_Down);
+    QTest::keyClick(&bar, Qt::Key_Up);
+    EXPECT_EQ(changes, (std::vector<int>{-1, -2, -1}));
+}
+
+TEST_F(ScrollBarTest, ADragChangesOnceAtRelease) {
+    ScrollBar& bar = make({0, 200, 0, 1, 1});
+    const QPoint start = centreOf(bar, QStyle::SC_ScrollBarSlider);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, bar.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&bar, &e);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int dx = 10; dx <= 80; dx += 10)
+        send(QEvent::MouseMove, start + QPoint(dx, 0), Qt::LeftButton);
+    EXPECT_TRUE(changes.empty());
+    send(QEvent::MouseButtonRelease, start + QPoint(80, 0), Qt::NoButton);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_GT(changes[0], 0);
+    EXPECT_EQ(changes[0], bar.Value());
+}
+
+}  // namespace
