@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include <QColor>
+#include <algorithm>
 
 namespace assets {
 
@@ -60,11 +61,33 @@ void Page::continua()
         text(kContinuaOrigin, kContinua, style::continua);
 }
 
-double Page::title(double baselineY)
+QString Page::paragraph(int i) const { return catalogue::paragraphs(plan_).value(i); }
+
+TextStyle fitting(const QString& text, TextStyle style, double width)
+{
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, textWidth(style, line));
+    if (widest > width)
+        style.height = int(style.height * width / widest);
+    return style;
+}
+
+QPointF fromPictureTwips(QPointF twips)
+{
+    return QPointF(twips.x() * kPageWindow.width() / 8880.0, twips.y() * kPageWindow.height() / 6240.0);
+}
+
+QRectF fromPictureTwips(const QRectF& twips)
+{
+    return QRectF(fromPictureTwips(twips.topLeft()), fromPictureTwips(twips.bottomRight()));
+}
+
+double Page::title(double baselineY, bool withPerson)
 {
     QString t = QString::fromUtf8(plan_.title.data(), qsizetype(plan_.title.size()));
     text(QPointF(kLeft, baselineY), t, style::title);
-    if (!plan_.person.empty()) {
+    if (withPerson && !plan_.person.empty()) {
         QString who = QString::fromUtf8(plan_.person.data(), qsizetype(plan_.person.size()));
         if (plan_.year)
             who += QStringLiteral(", %1").arg(plan_.year);

@@ -69,7 +69,9 @@ public:
 
     // The title of the page's illusion, with person and year where the plan has them; returns the
     // y just below it.
-    double title(double baselineY = 860);
+    double title(double baselineY = 860, bool withPerson = true);
+    // Paragraph i of the page's text (empty when there is none).
+    QString paragraph(int i) const;
     // The page's text (or `text`) wrapped into a column.
     WrappedText body(const QRectF& column);
     WrappedText body(const QString& text, const QRectF& column, const TextStyle& textStyle = style::body);
@@ -82,6 +84,14 @@ private:
     int number_;
     catalogue::PagePlan plan_;
 };
+
+// `style` made small enough for the longest line of `text` (lines split at forced breaks) to fit `width`.
+TextStyle fitting(const QString& text, TextStyle style, double width);
+
+// Logical page units for a position given in twips of the page picture (the drawing is stretched
+// over a picture box 8880 x 6240 twips), so that drawings can leave room for the live controls.
+QPointF fromPictureTwips(QPointF twips);
+QRectF fromPictureTwips(const QRectF& twips);
 
 // The drawing a page has while it has no artwork of its own: the standard page with a framed
 // space naming the illusion where its figure will go.

@@ -26,8 +26,22 @@ struct NamedDrawing {
 std::vector<NamedDrawing> allDrawings();
 
 // Pages with their own artwork, in their own files.
+void ilu003(Page&);
+void ilu006(Page&);
+void ilu014(Page&);
+void ilu027(Page&);
+void ilu033(Page&);
 void ilu039(Page&);
+void ilu056(Page&);
+void ilu057(Page&);
+void ilu066(Page&);
 void ilu085(Page&);
+void ilu088(Page&);
+void ilu103(Page&);
+void ilu104(Page&);
+void ilu107(Page&);
+void ilu108(Page&);
+void ilu109(Page&);
 
 // Drawings that are not pages.
 QByteArray cover();                       // "portada": one 337 x 450 24-bit bitmap

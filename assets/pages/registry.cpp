@@ -9,7 +9,22 @@ namespace {
 
 // clang-format off
 constexpr std::array kArtwork = {
-    std::pair{39, &ilu039},  std::pair{85, &ilu085},
+    std::pair{3, &ilu003},
+    std::pair{6, &ilu006},
+    std::pair{14, &ilu014},
+    std::pair{27, &ilu027},
+    std::pair{33, &ilu033},
+    std::pair{39, &ilu039},
+    std::pair{56, &ilu056},
+    std::pair{57, &ilu057},
+    std::pair{66, &ilu066},
+    std::pair{85, &ilu085},
+    std::pair{88, &ilu088},
+    std::pair{103, &ilu103},
+    std::pair{104, &ilu104},
+    std::pair{107, &ilu107},
+    std::pair{108, &ilu108},
+    std::pair{109, &ilu109},
 };
 // clang-format on
 

@@ -79,7 +79,7 @@ TEST(PageLayout, NoLineRunsPastTheWindowOrOverAnother)
 
 // Pages whose figures are live controls in front of the picture, and the two pages whose texts are
 // live labels too: their drawings hold less.
-const std::set<int> kFigureIsLive{3, 6, 27, 33, 39, 56, 66, 88, 103, 107, 109};
+const std::set<int> kFigureIsLive{3, 6, 27, 33, 39, 56, 57, 66, 88, 103, 107, 109};
 const std::set<int> kTextIsLive{3, 27};
 
 TEST(PageLayout, EveryPageHasInkInItsTextAndFigureAreas)
