@@ -174,6 +174,10 @@ void PictureBox::setBackColor(Colour c) {
     repaint();
 }
 
+void PictureBox::setPictureBytes(QByteArrayView bytes) {
+    setPicture(pictureFromBytes(bytes));
+}
+
 void PictureBox::flush() {
     repaint();
 }

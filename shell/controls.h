@@ -49,6 +49,9 @@ public:
     int fillStyle() const { return fillStyle_; }
     void setBackColor(Colour c) override;  // erases the drawings and repaints at once
     QPointF currentPoint() const { return current_; }
+    // Shows a placeable metafile handed as bytes, stretched over the inner area. Bytes that
+    // cannot be read leave the box without a picture.
+    void setPictureBytes(QByteArrayView bytes);
     // Paints what was drawn now, even while a handler keeps the event loop busy.
     void flush();
 

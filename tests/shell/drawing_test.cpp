@@ -1,5 +1,7 @@
 #include "test_screens.h"
 
+#include "metafile/wmf_writer.h"
+
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -112,6 +114,25 @@ TEST_F(DrawingTest, ClsKeepsTheUserScale) {
     box->Scale({-100, 100}, {100, -100});
     box->Cls();
     EXPECT_EQ(box->toDevice({0, 0}), QPointF(200, 100));
+}
+
+TEST_F(DrawingTest, APictureHandedAsBytesIsStretchedOverTheBoxBeneathTheDrawings) {
+    // A square drawing, red on its left half: stretched over a 2:1 box it still covers the left half.
+    wmf::Writer w(QRect(0, 0, 1440, 1440));
+    w.setWindowOrg({0, 0});
+    w.setWindowExt({100, 100});
+    w.select(w.createNullPen());
+    w.select(w.createBrush(Qt::red));
+    w.rectangle(QRect(QPoint(0, 0), QPoint(50, 100)));
+    box->setPictureBytes(w.finish());
+    EXPECT_EQ(at(100, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(at(300, 100), qRgb(255, 255, 255));
+    box->Line({0, 1000}, {4000, 1000}, kBlue);
+    EXPECT_EQ(at(100, 100), qRgb(0, 0, 255));
+    box->Cls();  // the picture comes back where the line was
+    EXPECT_EQ(at(100, 100), qRgb(255, 0, 0));
+    box->setPictureBytes(QByteArray("not a metafile"));
+    EXPECT_EQ(at(100, 100), qRgb(255, 255, 255));
 }
 
 }  // namespace
