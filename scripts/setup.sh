@@ -7,7 +7,7 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils bc
   libwmf-bin libwmf-dev
 )
 missing=()
