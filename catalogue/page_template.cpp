@@ -1,5 +1,6 @@
 #include "page_template.h"
 
+#include "catalogue/plan.h"
 #include "shell/program.h"
 
 namespace catalogue {
@@ -82,6 +83,15 @@ shell::ScreenDesign pageDesign(int n, const LivePage* live) {
     return d;
 }
 
+void describeForScreenReaders(shell::Screen& s, int n) {
+    const auto plan = planOf(n);
+    if (!plan)
+        return;
+    shell::PictureBox& drawing = s.has("Picture2") ? s.pictureBox("Picture2") : s.pictureBox("Picture1");
+    drawing.setAccessibleName(QString::fromUtf8(plan->title.data(), qsizetype(plan->title.size())));
+    drawing.setAccessibleDescription(plainText(*plan));
+}
+
 void wireNavigation(shell::Screen& s, int n) {
     shell::Program& program = s.program();
     const QString self = screenName(n);
@@ -112,6 +122,7 @@ void definePages(shell::Program& program, std::span<const LivePage> live) {
             [n, own] { return pageDesign(n, own); },
             [n, own](shell::Screen& s) {
                 wireNavigation(s, n);
+                describeForScreenReaders(s, n);
                 if (s.has("Command6"))
                     for (const char* extra : {"Command4", "Command5", "Command6"})
                         s.button(extra).setFocusPolicy(Qt::NoFocus);  // inert copies: no handler, no focus

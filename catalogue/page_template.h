@@ -25,6 +25,8 @@ struct LivePage {
 
 shell::ScreenDesign pageDesign(int number, const LivePage* live = nullptr);
 void wireNavigation(shell::Screen& screen, int number);
+// The page's title and text become the accessible name and description of its drawing.
+void describeForScreenReaders(shell::Screen& screen, int number);
 // Defines the 117 pages; `live` lists the live pages' additions.
 void definePages(shell::Program& program, std::span<const LivePage> live);
 

@@ -141,6 +141,15 @@ TEST_F(AtlasTest, PagesThatDepartFromTheTemplate) {
     EXPECT_EQ(atButton, &p91.button("Command1"));
 }
 
+TEST_F(AtlasTest, ThePageTextIsTheAccessibleDescriptionOfTheDrawing) {
+    Screen& p14 = program().Show("ilu014");
+    EXPECT_TRUE(p14.pictureBox("Picture1").accessibleDescription().contains("Ponzo"));
+    program().Unload("ilu014");
+    Screen& p31 = program().Show("ilu031");
+    EXPECT_FALSE(p31.pictureBox("Picture2").accessibleDescription().isEmpty());
+    EXPECT_TRUE(p31.pictureBox("Picture1").accessibleDescription().isEmpty());
+}
+
 // The ways the program ends.
 TEST_F(AtlasTest, ClosingTheCoverEndsTheProgram) {
     atlas.start();
