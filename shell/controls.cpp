@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -302,6 +303,18 @@ void ScrollBar::setValue16(int v) {
     const int lo = std::min(min_, max_), hi = std::max(min_, max_);
     v = std::clamp(v, lo, hi);
     setValue(std::abs(v - min_));
+}
+
+bool ScrollBar::event(QEvent* e) {
+    // A modal box opened while an arrow or the track is held (a Change handler that refuses a step,
+    // say) swallows the release of the button, and the bar would go on stepping under the box,
+    // raising Change and opening more boxes. The press ends here instead. A thumb being dragged is
+    // left alone: its release is what raises Change.
+    if (e->type() == QEvent::WindowBlocked && !isSliderDown()) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        mouseReleaseEvent(&release);
+    }
+    return QScrollBar::event(e);
 }
 
 // ---- Timer ----

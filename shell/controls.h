@@ -123,6 +123,9 @@ public:
     void setValue16(int v);  // moves the thumb as a user would (raises Change when it moves)
     std::function<void()> onChange;
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     int min_, max_;
 };
