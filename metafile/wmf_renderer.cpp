@@ -191,19 +191,19 @@ public:
     // Lines and shapes.
     void operator()(const cmd::MoveTo& c) { state_.position = c.point; }
     void operator()(const cmd::LineTo& c) {
-        if (prepare(true, false)) painter_.drawLine(map(state_.position), map(c.point));
-        finish();
+        const QLineF line(map(state_.position), map(c.point));
+        shape(true, false, [&] { painter_.drawLine(line); });
         state_.position = c.point;
     }
     void operator()(const cmd::Polyline& c) {
         if (c.points.size() < 2) return;
-        if (prepare(true, false)) painter_.drawPolyline(mapPolygon(c.points));
-        finish();
+        const QPolygonF points = mapPolygon(c.points);
+        shape(true, false, [&] { painter_.drawPolyline(points); });
     }
     void operator()(const cmd::Polygon& c) {
         if (c.points.size() < 2) return;
-        if (prepare(true, true)) painter_.drawPolygon(mapPolygon(c.points), fillRule());
-        finish();
+        const QPolygonF points = mapPolygon(c.points);
+        shape(true, true, [&] { painter_.drawPolygon(points, fillRule()); });
     }
     void operator()(const cmd::PolyPolygon& c) {
         QPainterPath path;
@@ -214,22 +214,21 @@ public:
             if (mapped.first() != mapped.last()) mapped << mapped.first();
             path.addPolygon(mapped);
         }
-        if (prepare(true, true)) painter_.drawPath(path);
-        finish();
+        shape(true, true, [&] { painter_.drawPath(path); });
     }
     void operator()(const cmd::Rectangle& c) {
-        if (prepare(true, true)) painter_.drawRect(map(c.box));
-        finish();
+        const QRectF r = map(c.box);
+        shape(true, true, [&] { painter_.drawRect(r); });
     }
     void operator()(const cmd::RoundRect& c) {
         const double rx = std::abs(c.corner.width() * state_.mapping.scaleX()) / 2;
         const double ry = std::abs(c.corner.height() * state_.mapping.scaleY()) / 2;
-        if (prepare(true, true)) painter_.drawRoundedRect(map(c.box), rx, ry, Qt::AbsoluteSize);
-        finish();
+        const QRectF r = map(c.box);
+        shape(true, true, [&] { painter_.drawRoundedRect(r, rx, ry, Qt::AbsoluteSize); });
     }
     void operator()(const cmd::Ellipse& c) {
-        if (prepare(true, true)) painter_.drawEllipse(map(c.box));
-        finish();
+        const QRectF r = map(c.box);
+        shape(true, true, [&] { painter_.drawEllipse(r); });
     }
     void operator()(const cmd::Arc& c) { drawArc(c.box, c.start, c.end, ArcKind::Open); }
     void operator()(const cmd::Pie& c) { drawArc(c.box, c.start, c.end, ArcKind::Pie); }
@@ -346,18 +345,22 @@ private:
         QColor color = p.color;
         if (state_.rop2 == R2Black) color = Qt::black;
         if (state_.rop2 == R2White) color = Qt::white;
-        const double width = p.width == 0 ? 1.0 : std::max(1.0, std::abs(p.width * state_.mapping.scaleX()));
-        QPen pen(color, std::min(width, 1e5));
+        // Pens thinner than a pixel and a half are drawn one pixel wide, as the system rounds them;
+        // that also takes the fast path for one-pixel lines.
+        const double width = p.width == 0 ? 0.0 : std::abs(p.width * state_.mapping.scaleX());
+        QPen pen(color, width < 1.5 ? 0.0 : std::min(width, 1e5));
         if (style >= PenDash && style <= PenDashDotDot && std::abs(p.width) <= 1) pen.setDashPattern(dashes(style));
+        // Below four pixels round ends and joins look like square ones and cost far more to draw.
+        const bool thin = width < 4;
         switch (p.style & PenEndCapMask) {
         case PenEndCapSquare: pen.setCapStyle(Qt::SquareCap); break;
         case PenEndCapFlat: pen.setCapStyle(Qt::FlatCap); break;
-        default: pen.setCapStyle(Qt::RoundCap); break;
+        default: pen.setCapStyle(thin ? Qt::SquareCap : Qt::RoundCap); break;
         }
         switch (p.style & PenJoinMask) {
         case PenJoinBevel: pen.setJoinStyle(Qt::BevelJoin); break;
         case PenJoinMiter: pen.setJoinStyle(Qt::MiterJoin); break;
-        default: pen.setJoinStyle(Qt::RoundJoin); break;
+        default: pen.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin); break;
         }
         return pen;
     }
@@ -392,23 +395,34 @@ private:
         }
     }
 
-    // Sets pen, brush and raster mode for a shape; false when nothing is to be drawn.
-    bool prepare(bool usePen, bool useBrush) {
-        if (state_.rop2 == R2Nop) return false;
+    // Draws a shape with the current pen and brush (either may be left out) and the raster mode.
+    // Hatched and pattern fills are drawn without anti-aliasing, as the system draws them, and much
+    // faster; the outline is drawn separately, anti-aliased.
+    template <typename Draw>
+    void shape(bool usePen, bool useBrush, Draw&& draw) {
+        if (state_.rop2 == R2Nop) return;
         const QPen pen = usePen ? makePen() : QPen(Qt::NoPen);
-        const QBrush brush = useBrush ? makeBrush(state_.brush) : QBrush(Qt::NoBrush);
-        if (pen.style() == Qt::NoPen && brush.style() == Qt::NoBrush) return false;
-        painter_.setPen(pen);
-        painter_.setBrush(brush);
+        QBrush brush = useBrush ? makeBrush(state_.brush) : QBrush(Qt::NoBrush);
+        if (pen.style() == Qt::NoPen && brush.style() == Qt::NoBrush) return;
         const QPainter::CompositionMode mode = rop2Mode(state_.rop2);
-        if (mode != QPainter::CompositionMode_SourceOver) {
-            painter_.setCompositionMode(mode);
-            painter_.setRenderHint(QPainter::Antialiasing, false);  // raster modes combine whole pixels
+        const bool raster = mode != QPainter::CompositionMode_SourceOver;
+        painter_.setRenderHint(QPainter::Antialiasing, !raster);  // raster modes combine whole pixels
+        if (raster) painter_.setCompositionMode(mode);
+        const bool patterned = brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush;
+        if (patterned && !raster) {
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(brush);
+            draw();
+            painter_.setRenderHint(QPainter::Antialiasing, true);
+            brush = Qt::NoBrush;
         }
-        return true;
-    }
-    void finish() {
-        if (painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        if (pen.style() != Qt::NoPen || brush.style() != Qt::NoBrush) {
+            painter_.setPen(pen);
+            painter_.setBrush(brush);
+            draw();
+        }
+        if (raster) {
             painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter_.setRenderHint(QPainter::Antialiasing, true);
         }
@@ -441,8 +455,7 @@ private:
             path.arcTo(r, from, sweep);
             if (kind == ArcKind::Chord) path.closeSubpath();
         }
-        if (prepare(true, kind != ArcKind::Open)) painter_.drawPath(path);
-        finish();
+        shape(true, kind != ArcKind::Open, [&] { painter_.drawPath(path); });
     }
 
     void fillRegion(const QRegion& region, const Brush& brush, QPainter::CompositionMode mode) {
@@ -517,9 +530,13 @@ private:
 
     void drawText(QPoint point, const QByteArray& bytes, int options, const Box& rect, const std::vector<int>& dx) {
         const Mapping& mp = state_.mapping;
-        const QFont font = makeFont(state_.font, mp.scaleX(), mp.scaleY(), defaultEm_, painter_.device());
         const QString text = decodeText(bytes, state_.font.charset);
-        const QFontMetricsF metrics(font, painter_.device());
+        if (!fontCache_ || fontCache_->font != state_.font || fontCache_->sx != mp.scaleX() || fontCache_->sy != mp.scaleY()) {
+            const QFont f = makeFont(state_.font, mp.scaleX(), mp.scaleY(), defaultEm_, painter_.device());
+            fontCache_.emplace(CachedFont{state_.font, mp.scaleX(), mp.scaleY(), f, QFontMetricsF(f, painter_.device())});
+        }
+        const QFont& font = fontCache_->qfont;
+        const QFontMetricsF& metrics = fontCache_->metrics;
 
         const bool updateCp = state_.textAlign & AlignUpdateCP;
         const QPointF ref = map(updateCp ? state_.position : QPointF(point));
@@ -582,8 +599,17 @@ private:
         }
     }
 
+    // The last font made, with its metrics: text usually comes in runs of one font.
+    struct CachedFont {
+        Font font;
+        double sx, sy;
+        QFont qfont;
+        QFontMetricsF metrics;
+    };
+
     const Document& doc_;
     QPainter& painter_;
+    std::optional<CachedFont> fontCache_;
     QRectF target_;
     QRegion targetClip_;
     double defaultEm_ = 16;

@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils bc
   libwmf-bin libwmf-dev
+  hyperfine
 )
 missing=()
 for p in "${packages[@]}"; do
