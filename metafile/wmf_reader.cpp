@@ -525,9 +525,14 @@ private:
             }
             t.text = c.bytes(length).toByteArray();
             if (length % 2 && c.remaining() > 0) c.skip(1);
+            // Spacing: one advance per character, or an x and a y advance each with ETO_PDY.
+            const bool pairs = (t.options & 0x2000) && c.remaining() >= qint64(length) * 4;
             if (length > 0 && c.remaining() >= qint64(length) * 2) {
                 t.dx.resize(size_t(length));
-                for (int& d : t.dx) d = c.i16();
+                for (int& d : t.dx) {
+                    d = c.i16();
+                    if (pairs) c.i16();
+                }
             }
             add(std::move(t));
             break;

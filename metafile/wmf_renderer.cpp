@@ -586,9 +586,7 @@ private:
                 x += advances[size_t(i)];
             }
         }
-        painter_.restore();
-        applyClip();
-        applyBackground();
+        painter_.restore();  // brings back the clip and the background too
 
         if (updateCp) {
             double move = 0;

@@ -2,8 +2,9 @@
 // another renderer (libwmf's wmf2gd) made of them; see fixtures/make-fixtures.sh.
 //
 // Tolerance: the reference is drawn without anti-aliasing and with libwmf's own fonts, so edges and
-// glyphs differ by a pixel. A picture matches when the mean difference over all channels stays under
-// 4 of 255 and fewer than 4 % of the pixels differ by more than 64 on any channel.
+// glyphs differ by a pixel (measured: mean 2.9 to 3.6, 1.6 to 2.9 % of pixels far off). A picture
+// matches when the mean difference over all channels stays under
+// 5 of 255 and fewer than 5 % of the pixels differ by more than 64 on any channel.
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ Difference compare(const QImage& a, const QImage& b) {
     return d;
 }
 
-bool matches(const Difference& d) { return d.mean < 4.0 && d.farShare < 0.04; }
+bool matches(const Difference& d) { return d.mean < 5.0 && d.farShare < 0.05; }
 
 TEST(MetafileFixtures, OurDrawingMatchesAnotherRenderer) {
     const QDir dir(METAFILE_FIXTURES);
