@@ -161,6 +161,11 @@ TEST(MetafileRoundTrip, Windows1252TextKeepsItsAccents) {
     EXPECT_EQ(quint8(bytes[0]), 0xCD);                             // Í
     EXPECT_EQ(quint8(bytes[bytes.indexOf("comillas") - 1]), 0x93);  // “
     EXPECT_EQ(wmf::decodeText(bytes, 0), text);
+    // Other character sets go through the system's converters: Cyrillic (204) is Windows-1251.
+    const QString cyrillic = QString::fromUtf8("Иллюзия");
+    const QByteArray cp1251 = wmf::encodeText(cyrillic, 204);
+    EXPECT_EQ(quint8(cp1251[0]), 0xC8);
+    EXPECT_EQ(wmf::decodeText(cp1251, 204), cyrillic);
 
     wmf::Writer w = pictureWriter();
     w.select(w.createFont({.face = "Arial", .height = -100, .charset = 0}));
