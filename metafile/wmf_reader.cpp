@@ -7,6 +7,7 @@
 #include "wmf_commands.h"
 #include "wmf_cursor.h"
 #include "wmf_dib.h"
+#include "wmf_slots.h"
 #include "wmf_text.h"
 
 namespace wmf {
@@ -151,6 +152,7 @@ private:
         header_.version = version;
         header_.objectCount = objects;
         slots_.assign(size_t(objects), Kind::Free);
+        allocator_ = SlotAllocator(objects);
         return true;
     }
 
@@ -196,12 +198,12 @@ private:
     }
 
     bool createObject(Kind kind, Command command) {
-        auto it = std::find(slots_.begin(), slots_.end(), Kind::Free);
-        if (it == slots_.end()) {
+        const std::optional<int> slot = allocator_.take();
+        if (!slot) {
             fail(recordOffset_, QStringLiteral("object table full: the header allows %1 objects").arg(slots_.size()));
             return false;
         }
-        *it = kind;
+        slots_[size_t(*slot)] = kind;
         commands_.push_back(std::move(command));
         return true;
     }
@@ -397,6 +399,7 @@ private:
                 break;
             }
             slots_[size_t(index)] = Kind::Free;
+            allocator_.release(index);
             add(cmd::DeleteObject{index});
             break;
         }
@@ -658,6 +661,7 @@ private:
     std::optional<Error> error_;
     QStringList warnings_;
     std::vector<Kind> slots_;
+    SlotAllocator allocator_;
     QSet<quint16> unknown_;
     qint64 recordOffset_ = 0;
     int saveDepth_ = 0;

@@ -12,6 +12,7 @@
 #include "wmf_commands.h"
 #include "wmf_fonts.h"
 #include "wmf_mapping.h"
+#include "wmf_slots.h"
 #include "wmf_text.h"
 
 namespace wmf {
@@ -106,6 +107,7 @@ public:
         const Box& b = doc.header().boundingBox;
         state_.mapping = Mapping(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top), doc.header().unitsPerInch, target);
         objects_.resize(size_t(doc.header().objectCount));
+        allocator_ = SlotAllocator(doc.header().objectCount);
         targetClip_ = QRegion(target.toAlignedRect());
         if (painter.hasClipping()) targetClip_ &= painter.clipRegion();
         // Em size of a font of height 0: 12 points.
@@ -160,7 +162,10 @@ public:
         else if (auto* region = std::get_if<Region>(o)) setClip(regionOf(*region));
     }
     void operator()(const cmd::DeleteObject& c) {
-        if (c.index >= 0 && size_t(c.index) < objects_.size()) objects_[size_t(c.index)] = std::monostate{};
+        if (c.index < 0 || size_t(c.index) >= objects_.size() || std::holds_alternative<std::monostate>(objects_[size_t(c.index)]))
+            return;
+        objects_[size_t(c.index)] = std::monostate{};
+        allocator_.release(c.index);
     }
 
     // Attributes.
@@ -296,12 +301,7 @@ private:
 
     template <typename T>
     void create(T value) {
-        for (Object& o : objects_) {
-            if (std::holds_alternative<std::monostate>(o)) {
-                o = std::move(value);
-                return;
-            }
-        }
+        if (const std::optional<int> slot = allocator_.take()) objects_[size_t(*slot)] = std::move(value);
     }
     const Object* object(int index) const {
         if (index < 0 || size_t(index) >= objects_.size()) return nullptr;
@@ -614,6 +614,7 @@ private:
     DcState state_;
     std::vector<DcState> saved_;
     std::vector<Object> objects_;
+    SlotAllocator allocator_;
 };
 
 }  // namespace

@@ -113,6 +113,22 @@ std::vector<Case> cases() {
              return w.finish();
          },
          "SaveDC nested", -1, true},
+        {"full object table churned one slot at a time",
+         [] {
+             // 65535 brushes fill the table; then the last slot is freed and taken 40000 times.
+             wmf::Writer w = pictureWriter(100, 100);
+             const QByteArray brush = words({0, 0xFF, 0, 0});
+             for (int i = 0; i < 65535; ++i) w.record(wmf::fn::CreateBrushIndirect, brush);
+             for (int i = 0; i < 40000; ++i) {
+                 w.record(wmf::fn::DeleteObject, words({65534}));
+                 w.record(wmf::fn::CreateBrushIndirect, brush);
+             }
+             w.record(wmf::fn::SelectObject, words({65534}));
+             QByteArray b = w.finish();
+             putWord(b, 32, 0xFFFF);
+             return b;
+         },
+         nullptr, -1, true},
         {"unknown records are skipped", [] { return withRecord(0x0777, words({1, 2, 3})); }, nullptr, -1, true, "unknown"},
         {"no end-of-file record", [] { QByteArray b = valid(); return b.left(b.size() - 6); }, nullptr, -1, true, "end-of-file"},
         {"select of an empty slot", [] { return withRecord(wmf::fn::SelectObject, words({0})); }, nullptr, -1, true, "empty slot"},
