@@ -35,6 +35,8 @@ struct Vars {
     std::int16_t yi0 = 0;
     std::int16_t xi1 = 0;
     double yi1 = 0;
+
+    bool operator==(const Vars&) const = default;
 };
 
 std::vector<shell::Control> controls();
