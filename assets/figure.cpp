@@ -31,6 +31,12 @@ void Figure::bar(QPointF a, QPointF b, double thickness, const QColor& color)
     polygon(QPolygonF({a + n, b + n, b - n, a - n}));
 }
 
+void Figure::outline(const QPolygonF& points, double thickness, const QColor& color)
+{
+    for (qsizetype i = 0; i < points.size(); ++i)
+        bar(points[i], points[(i + 1) % points.size()], thickness, color);
+}
+
 void Figure::ring(QPointF centre, double inner, double outer, const QColor& color)
 {
     // Outer circle one way, inner circle the other: with winding fill the hole stays empty.

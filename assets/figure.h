@@ -43,6 +43,8 @@ public:
     }
     // A straight bar of `thickness` units from a to b, filled with `color`.
     void bar(QPointF a, QPointF b, double thickness, const QColor& color);
+    // A closed outline through `points` drawn with bars of `thickness`.
+    void outline(const QPolygonF& points, double thickness, const QColor& color);
     // A ring between two radii, filled with `color` (drawn as a polygon with a hole).
     void ring(QPointF centre, double inner, double outer, const QColor& color);
 

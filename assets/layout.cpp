@@ -130,6 +130,11 @@ QRectF Page::standard(Arrangement arrangement, double columnWidth)
     return {};
 }
 
+Figure Page::figure(Arrangement arrangement, double width, double height, double textWidth)
+{
+    return Figure::fitted(*this, standard(arrangement, textWidth), width, height);
+}
+
 void placeholder(Page& page)
 {
     const QRectF figure = page.standard(Arrangement::TextTop).adjusted(300, 0, -300, 0);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "canvas.h"
+#include "figure.h"
 #include "catalogue/plan.h"
 
 namespace assets {
@@ -79,6 +80,8 @@ public:
     // Heading, title, text and "continúa" in one of the standard arrangements; returns the rectangle
     // left for the figure. `textWidth` is the column width for TextLeft and TextRight.
     QRectF standard(Arrangement arrangement, double textWidth = 2500);
+    // The standard page with a figure of `width` x `height` square units as large as its space allows.
+    Figure figure(Arrangement arrangement, double width, double height, double textWidth = 2500);
 
 private:
     int number_;

@@ -67,7 +67,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Comparamos el borde corto de una figura con el borde largo de la otra, que está justo al lado, "
  "y esa comparación nos engaña."},
 {13, "Ilusión del pasillo", "", 0,
- "Las tres figuras del pasillo tienen el mismo tamaño en el papel. La más lejana parece mucho más grande.\n\n"
+ "Las dos bolas rojas del pasillo tienen el mismo tamaño en el papel. La más lejana parece mucho más grande.\n\n"
  "Las líneas que se juntan nos hacen ver profundidad. Una figura que está lejos y ocupa lo mismo que una "
  "cercana tiene que ser más grande, y así la vemos."},
 {14, "Ilusión de Ponzo", "Mario Ponzo", 1911,
@@ -104,15 +104,15 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El mismo mecanismo dobla las rectas en un sentido o en el otro."},
 {21, "Ilusión de Orbison", "William Orbison", 1939,
  "El cuadrado está dibujado sobre un fondo de rayos. Sus lados son rectos y sus ángulos son rectos, "
- "pero parece deformado, con los lados hundidos.\n\n"
+ "pero parece deformado, con los lados torcidos.\n\n"
  "Las líneas del fondo se imponen a la figura que tienen delante."},
 {22, "Cuadrado sobre círculos concéntricos", "", 0,
  "Sobre círculos concéntricos, un cuadrado perfecto parece tener los lados curvados hacia dentro.\n\n"
  "Es el mismo efecto de la página anterior con un fondo distinto: ahora las líneas del fondo son curvas "
  "y cortan el cuadrado en muchos ángulos."},
 {23, "Ilusión de Bourdon", "Benjamin Bourdon", 0,
- "Los dos triángulos largos se tocan por la punta. Sus bordes de arriba forman una sola línea recta, "
- "pero la vemos doblada en el punto de unión.\n\n"
+ "Los dos triángulos largos se tocan por la punta. Un borde de cada triángulo está sobre la misma línea "
+ "recta, pero la vemos doblada en el punto de unión.\n\n"
  "Ponga una regla sobre el borde y compruebe que es recto."},
 {24, "Espiral de Fraser", "James Fraser", 1908,
  "Parece una espiral, pero son círculos concéntricos. Siga uno de ellos con el dedo y volverá al punto "

@@ -9,22 +9,19 @@ namespace {
 
 // clang-format off
 constexpr std::array kArtwork = {
-    std::pair{3, &ilu003},
-    std::pair{6, &ilu006},
-    std::pair{14, &ilu014},
-    std::pair{27, &ilu027},
-    std::pair{33, &ilu033},
-    std::pair{39, &ilu039},
-    std::pair{56, &ilu056},
-    std::pair{57, &ilu057},
-    std::pair{66, &ilu066},
-    std::pair{85, &ilu085},
-    std::pair{88, &ilu088},
-    std::pair{103, &ilu103},
-    std::pair{104, &ilu104},
-    std::pair{107, &ilu107},
-    std::pair{108, &ilu108},
-    std::pair{109, &ilu109},
+    std::pair{1, &ilu001}, std::pair{2, &ilu002}, std::pair{3, &ilu003}, std::pair{4, &ilu004},
+    std::pair{5, &ilu005}, std::pair{6, &ilu006}, std::pair{7, &ilu007}, std::pair{8, &ilu008},
+    std::pair{9, &ilu009}, std::pair{10, &ilu010}, std::pair{11, &ilu011}, std::pair{12, &ilu012},
+    std::pair{13, &ilu013}, std::pair{14, &ilu014}, std::pair{15, &ilu015}, std::pair{16, &ilu016},
+    std::pair{17, &ilu017}, std::pair{18, &ilu018}, std::pair{19, &ilu019}, std::pair{20, &ilu020},
+    std::pair{21, &ilu021}, std::pair{22, &ilu022}, std::pair{23, &ilu023}, std::pair{24, &ilu024},
+    std::pair{25, &ilu025}, std::pair{26, &ilu026}, std::pair{27, &ilu027}, std::pair{28, &ilu028},
+    std::pair{29, &ilu029}, std::pair{30, &ilu030}, std::pair{31, &ilu031}, std::pair{32, &ilu032},
+    std::pair{33, &ilu033}, std::pair{34, &ilu034}, std::pair{35, &ilu035}, std::pair{36, &ilu036},
+    std::pair{37, &ilu037}, std::pair{38, &ilu038}, std::pair{39, &ilu039}, std::pair{40, &ilu040},
+    std::pair{41, &ilu041}, std::pair{42, &ilu042}, std::pair{56, &ilu056}, std::pair{57, &ilu057},
+    std::pair{66, &ilu066}, std::pair{85, &ilu085}, std::pair{88, &ilu088}, std::pair{103, &ilu103},
+    std::pair{104, &ilu104}, std::pair{107, &ilu107}, std::pair{108, &ilu108}, std::pair{109, &ilu109},
 };
 // clang-format on
 

@@ -1,0 +1,26 @@
+// Page 20: the Wundt illusion: the same red lines on fans that meet at the sides.
+
+#include <cmath>
+
+#include "figure.h"
+#include "layout.h"
+#include "motifs.h"
+#include "pages.h"
+
+namespace assets {
+
+void ilu020(Page& page)
+{
+    using namespace motif;
+    Figure f = page.figure(Arrangement::TextTop, 10, 5.4);
+    const QColor grey(0x40, 0x40, 0x40);
+    for (int i = -10; i <= 10; ++i) {
+        const double y = i * 0.27;
+        f.bar(QPointF(-5, 0), QPointF(0, y * 1.0 + (y > 0 ? 0 : 0)), 0.035, grey);
+        f.bar(QPointF(5, 0), QPointF(0, y), 0.035, grey);
+    }
+    f.bar(QPointF(-5, -0.9), QPointF(5, -0.9), 0.1, kRed);
+    f.bar(QPointF(-5, 0.9), QPointF(5, 0.9), 0.1, kRed);
+}
+
+}  // namespace assets

@@ -1,0 +1,29 @@
+// Page 26: the Poggendorff illusion: an oblique line behind a band, and two candidates on the right.
+
+#include <cmath>
+
+#include "figure.h"
+#include "layout.h"
+#include "motifs.h"
+#include "pages.h"
+
+namespace assets {
+
+void ilu026(Page& page)
+{
+    using namespace motif;
+    Figure f = page.figure(Arrangement::TextTop, 12, 5.8);
+    const double slope = -0.45;
+    auto yAt = [&](double x) { return 0.55 + slope * (x + 1); };
+    f.bar(QPointF(-5.5, yAt(-5.5)), QPointF(-1, yAt(-1)), 0.09, kInk);
+    f.bar(QPointF(1, yAt(1)), QPointF(5.5, yAt(5.5)), 0.09, kInk);               // true continuation
+    f.bar(QPointF(1, yAt(1) - 0.5), QPointF(5.5, yAt(5.5) - 0.5), 0.09, kInk);   // higher candidate
+    page.fillOnly(QColor(0xB0, 0xB0, 0xB0));
+    f.rect(QRectF(-1, -2.9, 2, 5.8));
+    TextStyle label = style::caption;
+    label.weight = 700;
+    page.text(f.at(5.7, yAt(5.5) + 0.35), QStringLiteral("A"), label);
+    page.text(f.at(5.7, yAt(5.5) - 0.25), QStringLiteral("B"), label);
+}
+
+}  // namespace assets

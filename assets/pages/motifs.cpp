@@ -1,0 +1,96 @@
+#include "motifs.h"
+
+#include <QLineF>
+#include <algorithm>
+#include <cmath>
+
+namespace assets::motif {
+
+void mullerLyer(Figure& f, QPointF left, double length, double fin, double angleDegrees, bool outward,
+                double thickness, const QColor& colour)
+{
+    const QPointF right = left + QPointF(length, 0);
+    f.bar(left, right, thickness, colour);
+    const double a = angleDegrees * M_PI / 180;
+    const double dx = fin * std::cos(a), dy = fin * std::sin(a);
+    const double sign = outward ? -1 : 1;  // outward fins point away from the shaft
+    for (double s : {-1.0, 1.0}) {
+        f.bar(left, left + QPointF(sign * dx, s * dy), thickness, colour);
+        f.bar(right, right + QPointF(-sign * dx, s * dy), thickness, colour);
+    }
+}
+
+void ebbinghaus(Figure& f, QPointF centre, double centreRadius, int count, double ring, double distance,
+                const QColor& middle, const QColor& around)
+{
+    f.canvas().fillOnly(middle);
+    f.circle(centre, centreRadius);
+    f.canvas().fillOnly(around);
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * M_PI * i / count + M_PI / 2;
+        f.circle(centre + QPointF(std::cos(a), std::sin(a)) * distance, ring);
+    }
+}
+
+void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double mortar, const QColor& mortarColour,
+              double shift)
+{
+    const double tile = units.width() / tilesPerRow;
+    const double course = (units.height() - mortar * (rows - 1)) / rows;
+    f.canvas().fillOnly(Qt::white);
+    f.rect(units);
+    f.canvas().fillOnly(mortarColour);
+    for (int r = 1; r < rows; ++r)
+        f.rect(QRectF(units.left(), units.top() + r * (course + mortar) - mortar, units.width(), mortar));
+    f.canvas().fillOnly(Qt::black);
+    for (int r = 0; r < rows; ++r) {
+        const double y = units.top() + r * (course + mortar);
+        const double offset = (r % 2) * shift * tile;
+        for (int t = -1; t <= tilesPerRow; t += 2) {
+            const double x0 = std::max(units.left(), units.left() + t * tile + offset);
+            const double x1 = std::min(units.right(), units.left() + (t + 1) * tile + offset);
+            if (x1 > x0)
+                f.rect(QRectF(x0, y, x1 - x0, course));
+        }
+    }
+}
+
+void wedgeBars(Canvas& c, const QRectF& area, bool straight)
+{
+    const double barHeight = area.height() * 0.16, gap = area.height() * 0.035;
+    const double top = area.top() + (area.height() - 5 * barHeight - 4 * gap) / 2;
+    c.fillOnly(QColor(0x8E, 0x8E, 0x8E));
+    for (int i = 0; i < 5; ++i)
+        c.rect(QRectF(area.left(), top + i * (barHeight + gap), area.width(), barHeight));
+    c.fillOnly(Qt::black);
+    const double pitch = area.width() / 14.5, length = pitch * 0.7;
+    for (int g = 0; g < 4; ++g) {
+        const double y0 = top + g * (barHeight + gap) + barHeight;
+        const double y1 = y0 + gap;
+        int k = 0;
+        for (double x = area.left() + pitch * 0.15; x + length < area.right(); x += pitch, ++k) {
+            const bool leanRight = straight ? (k % 2 == 0) : (g % 2 == 0);
+            if (leanRight)
+                c.polygon(QPolygonF({QPointF(x, y0), QPointF(x + length, y0), QPointF(x, y1)}));
+            else
+                c.polygon(QPolygonF({QPointF(x, y0), QPointF(x + length, y1), QPointF(x, y1)}));
+        }
+    }
+}
+
+void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour)
+{
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * M_PI * i / count + M_PI / count;
+        const QPointF d(std::cos(a), std::sin(a));
+        // Distance to the rectangle along d.
+        double t = 1e9;
+        if (d.x() > 1e-9) t = std::min(t, (bounds.right() - centre.x()) / d.x());
+        if (d.x() < -1e-9) t = std::min(t, (bounds.left() - centre.x()) / d.x());
+        if (d.y() > 1e-9) t = std::min(t, (bounds.bottom() - centre.y()) / d.y());
+        if (d.y() < -1e-9) t = std::min(t, (bounds.top() - centre.y()) / d.y());
+        f.bar(centre, centre + d * t, thickness, colour);
+    }
+}
+
+}  // namespace assets::motif

@@ -1,0 +1,39 @@
+#pragma once
+// Figures that more than one page draws: the page that presents an illusion and the pages that
+// come back to it (introductions, variants, summaries).
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+
+#include "figure.h"
+
+namespace assets::motif {
+
+inline const QColor kInk(0x1A, 0x1A, 0x1A);
+inline const QColor kRed(0xC6, 0x28, 0x28);
+inline const QColor kBlue(0x23, 0x55, 0xA8);
+inline const QColor kGold(0xE8, 0xA8, 0x17);
+
+// A Müller-Lyer shaft from `left` to `left + (length, 0)` with fins at both ends. `outward` fins open
+// away from the shaft (>-<, the shaft looks longer); otherwise they form arrowheads (<->).
+void mullerLyer(Figure& f, QPointF left, double length, double fin, double angleDegrees, bool outward,
+                double thickness, const QColor& colour = kInk);
+
+// Ebbinghaus: a central disc surrounded by `count` discs of `ring` radius at `distance`.
+void ebbinghaus(Figure& f, QPointF centre, double centreRadius, int count, double ring, double distance,
+                const QColor& middle, const QColor& around);
+
+// A wall of `rows` courses of black and white tiles with mortar lines of `mortar` thickness in
+// `mortarColour`; every other course is shifted by `shift` tiles.
+void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double mortar, const QColor& mortarColour,
+              double shift);
+
+// Five grey bars with black wedges in the gaps (the pictures of page 39): the wedges of a gap
+// lean one way and alternate from gap to gap (`straight` false), or alternate along each gap.
+void wedgeBars(Canvas& c, const QRectF& area, bool straight);
+
+// Rays from `centre` out to the rectangle `bounds`, `count` of them.
+void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour);
+
+}  // namespace assets::motif
