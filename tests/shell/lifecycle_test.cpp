@@ -113,3 +113,34 @@ TEST(Lifecycle, ARuntimeErrorInAHandlerIsShownThenEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Stacking, FirstListedLiesInFrontAndLabelsLieBeneathChildWindows) {
+    TestProgram t;
+    t.program.define("capas", [] {
+        return ScreenDesign{.name = "capas", .caption = "capas", .width = 6000, .height = 4000,
+                            .controls = {
+                                {.kind = Kind::PictureBox, .name = "delante", .rect = {0, 0, 1500, 1500}},
+                                {.kind = Kind::PictureBox, .name = "detras", .rect = {750, 750, 1500, 1500}},
+                                {.kind = Kind::Label, .name = "rotulo", .rect = {0, 0, 3000, 3000}, .caption = "rótulo",
+                                 .back = kRed},
+                                {.kind = Kind::Frame, .name = "marco", .rect = {3000, 0, 1500, 1500}, .visible = false},
+                                {.kind = Kind::Button, .name = "dentro", .parent = "marco", .rect = {0, 0, 600, 300}},
+                            }};
+    });
+    Screen& s = t.program.Show("capas");
+    settle();
+    QWidget& w = s.window();
+    const QPoint overlap = toPixels(QRect(1000, 1000, 10, 10)).topLeft();
+    EXPECT_EQ(w.childAt(overlap), &s.pictureBox("delante"));
+    EXPECT_EQ(w.childAt(toPixels(QRect(2000, 2000, 10, 10)).topLeft()), &s.pictureBox("detras"));
+    // The label is painted on the window itself, under the picture boxes.
+    const QImage shot = w.grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(toPixels(QRect(2800, 2800, 1, 1)).topLeft())), QColor(255, 0, 0));
+    EXPECT_NE(QColor(shot.pixel(overlap + QPoint(3, 3))), QColor(255, 0, 0));
+    // A hidden frame hides what it holds.
+    EXPECT_FALSE(s.button("dentro").isVisible());
+}
+
+}  // namespace
