@@ -543,13 +543,19 @@ private:
         const double sx = std::abs(mp.scaleX());
         const double extra = state_.charExtra * sx;
 
-        // Advance of each character on the target.
-        std::vector<double> advances(size_t(text.size()));
+        // Advance of each character on the target, when spacing is given; else the string's width.
+        const bool spaced = !dx.empty() || state_.charExtra != 0;
+        std::vector<double> advances;
         double width = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const double a = size_t(i) < dx.size() ? dx[size_t(i)] * sx : metrics.horizontalAdvance(text.at(i)) + extra;
-            advances[size_t(i)] = a;
-            width += a;
+        if (spaced) {
+            advances.resize(size_t(text.size()));
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const double a = size_t(i) < dx.size() ? dx[size_t(i)] * sx : metrics.horizontalAdvance(text.at(i)) + extra;
+                advances[size_t(i)] = a;
+                width += a;
+            }
+        } else {
+            width = metrics.horizontalAdvance(text);
         }
         double x0 = 0;
         switch (state_.textAlign & AlignHorizontalMask) {
@@ -577,7 +583,7 @@ private:
                               state_.bkColor);
         painter_.setFont(font);
         painter_.setPen(state_.textColor);
-        if (dx.empty() && state_.charExtra == 0) {
+        if (!spaced) {
             painter_.drawText(QPointF(x0, baseline), text);
         } else {
             double x = x0;
