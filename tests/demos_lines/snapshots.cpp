@@ -1,5 +1,6 @@
 // demos_lines_snapshots DIR: the pages 3, 6 and 14 as they look on screen after their first
-// drawings (window at its design size, page drawing and live controls together), for review.
+// drawings (window at its design size, page drawing and live controls together), and page 14 after
+// a comparison, for review.
 
 #include "app/atlas.h"
 #include "shell/screen.h"
@@ -36,6 +37,14 @@ int main(int argc, char** argv) {
         if (!image.save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
+        }
+        if (s.has("comparar")) {  // page 14 after the exercise: lengthened and compared
+            s.scrollBar("alargar").setValue16(120);
+            s.button("comparar").click();
+            QTest::qWait(50);
+            const QImage after = s.window().grab(QRect(0, 0, 9480 / 15, 6792 / 15)).toImage();
+            if (!after.save(dir.filePath(QStringLiteral("ilu014_comparar.png"))))
+                return 1;
         }
         atlas.program().Unload(page);
     }
