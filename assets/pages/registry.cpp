@@ -19,9 +19,11 @@ constexpr std::array kArtwork = {
     std::pair{29, &ilu029}, std::pair{30, &ilu030}, std::pair{31, &ilu031}, std::pair{32, &ilu032},
     std::pair{33, &ilu033}, std::pair{34, &ilu034}, std::pair{35, &ilu035}, std::pair{36, &ilu036},
     std::pair{37, &ilu037}, std::pair{38, &ilu038}, std::pair{39, &ilu039}, std::pair{40, &ilu040},
-    std::pair{41, &ilu041}, std::pair{42, &ilu042}, std::pair{56, &ilu056}, std::pair{57, &ilu057},
-    std::pair{66, &ilu066}, std::pair{85, &ilu085}, std::pair{88, &ilu088}, std::pair{103, &ilu103},
-    std::pair{104, &ilu104}, std::pair{107, &ilu107}, std::pair{108, &ilu108}, std::pair{109, &ilu109},
+    std::pair{41, &ilu041}, std::pair{42, &ilu042}, std::pair{43, &ilu043}, std::pair{44, &ilu044},
+    std::pair{45, &ilu045}, std::pair{46, &ilu046}, std::pair{47, &ilu047}, std::pair{48, &ilu048},
+    std::pair{49, &ilu049}, std::pair{56, &ilu056}, std::pair{57, &ilu057}, std::pair{66, &ilu066},
+    std::pair{85, &ilu085}, std::pair{88, &ilu088}, std::pair{103, &ilu103}, std::pair{104, &ilu104},
+    std::pair{107, &ilu107}, std::pair{108, &ilu108}, std::pair{109, &ilu109},
 };
 // clang-format on
 
