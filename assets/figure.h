@@ -41,6 +41,8 @@ public:
     {
         c_.ellipse(QRectF(at(centre - QPointF(rx, ry)), at(centre + QPointF(rx, ry))));
     }
+    // A picture stretched over a rectangle given in units.
+    void image(const QRectF& r, const QImage& picture) { c_.image(QRectF(at(r.topLeft()), at(r.bottomRight())), picture); }
     // A straight bar of `thickness` units from a to b, filled with `color`.
     void bar(QPointF a, QPointF b, double thickness, const QColor& color);
     // A closed outline through `points` drawn with bars of `thickness`.

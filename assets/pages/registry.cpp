@@ -21,9 +21,14 @@ constexpr std::array kArtwork = {
     std::pair{37, &ilu037}, std::pair{38, &ilu038}, std::pair{39, &ilu039}, std::pair{40, &ilu040},
     std::pair{41, &ilu041}, std::pair{42, &ilu042}, std::pair{43, &ilu043}, std::pair{44, &ilu044},
     std::pair{45, &ilu045}, std::pair{46, &ilu046}, std::pair{47, &ilu047}, std::pair{48, &ilu048},
-    std::pair{49, &ilu049}, std::pair{56, &ilu056}, std::pair{57, &ilu057}, std::pair{66, &ilu066},
-    std::pair{85, &ilu085}, std::pair{88, &ilu088}, std::pair{103, &ilu103}, std::pair{104, &ilu104},
-    std::pair{107, &ilu107}, std::pair{108, &ilu108}, std::pair{109, &ilu109},
+    std::pair{49, &ilu049}, std::pair{52, &ilu052}, std::pair{53, &ilu053}, std::pair{54, &ilu054},
+    std::pair{55, &ilu055}, std::pair{56, &ilu056}, std::pair{57, &ilu057}, std::pair{58, &ilu058},
+    std::pair{59, &ilu059}, std::pair{60, &ilu060}, std::pair{61, &ilu061}, std::pair{62, &ilu062},
+    std::pair{63, &ilu063}, std::pair{64, &ilu064}, std::pair{65, &ilu065}, std::pair{66, &ilu066},
+    std::pair{67, &ilu067}, std::pair{68, &ilu068}, std::pair{69, &ilu069}, std::pair{70, &ilu070},
+    std::pair{74, &ilu074}, std::pair{84, &ilu084}, std::pair{85, &ilu085}, std::pair{88, &ilu088},
+    std::pair{103, &ilu103}, std::pair{104, &ilu104}, std::pair{107, &ilu107}, std::pair{108, &ilu108},
+    std::pair{109, &ilu109},
 };
 // clang-format on
 

@@ -1,0 +1,25 @@
+// Page 84: irradiation: a white square on black and an equal black square on white.
+
+#include <cmath>
+
+#include "figure.h"
+#include "layout.h"
+#include "pages.h"
+
+namespace assets {
+
+void ilu084(Page& page)
+{
+    Figure f = page.figure(Arrangement::TextTop, 11, 4.4);
+    page.fillOnly(Qt::black);
+    f.rect(QRectF(-5.3, -2.2, 5.2, 4.4));
+    page.pen(QColor(0x90, 0x90, 0x90), 0);
+    page.brush(Qt::white);
+    f.rect(QRectF(0.1, -2.2, 5.2, 4.4));
+    page.fillOnly(Qt::white);
+    f.rect(QRectF(-3.8, -1.1, 2.2, 2.2));
+    page.fillOnly(Qt::black);
+    f.rect(QRectF(1.6, -1.1, 2.2, 2.2));
+}
+
+}  // namespace assets
