@@ -3,6 +3,7 @@
 #include "demos/lines/ilu003.h"
 #include "page_fixture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <array>
 
@@ -192,14 +193,17 @@ TEST_F(Ilu003Test, EachTickErasesThePreviousFins) {
     EXPECT_TRUE(near(base(), QPointF(0, -25), isPureRed));
 }
 
+// The first drawing comes one period after "iniciar", the next one a period later.
 TEST_F(Ilu003Test, RealTimerDrawsFigureBEveryHalfSecond) {
+    QElapsedTimer clock;
+    clock.start();
     click("iniciarb");
-    QTest::qWait(200);
-    EXPECT_TRUE(base().drawLog().empty());
-    QTest::qWait(1000);
-    const auto scales = ops(base(), DrawOp::Scale);
-    EXPECT_GE(scales.size(), 1u);
-    EXPECT_LE(scales.size(), 3u);
+    const auto drawings = [this] { return ops(base(), DrawOp::Scale).size(); };
+    ASSERT_TRUE(waitUntil([&] { return drawings() >= 1; }));
+    EXPECT_GE(clock.elapsed(), 450);
+    ASSERT_TRUE(waitUntil([&] { return drawings() >= 2; }));
+    EXPECT_GE(clock.elapsed(), 950);
+    EXPECT_EQ(vars().faseb, 1);  // two swaps
     click("pararb");
 }
 

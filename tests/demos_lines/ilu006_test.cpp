@@ -74,7 +74,7 @@ TEST_F(Ilu006Test, OneShotTimersMakeTheFirstDrawingsOnceAfterShowing) {
     EXPECT_TRUE(s->timer("tiempo").Enabled());
     EXPECT_EQ(s->timer("tiempo").Interval(), 1);
     EXPECT_TRUE(s->timer("tiempo1").Enabled());
-    QTest::qWait(100);
+    ASSERT_TRUE(waitUntil([this] { return !s->timer("tiempo").Enabled() && !s->timer("tiempo1").Enabled(); }));
     EXPECT_FALSE(s->timer("tiempo").Enabled());
     EXPECT_FALSE(s->timer("tiempo1").Enabled());
     expectFigure(d(), kFigures[0]);
@@ -208,7 +208,7 @@ TEST_F(Ilu006Test, LeavingBeforeTheFirstDrawingsAndComingBack) {
     EXPECT_EQ(s->scrollBar("cursor1v").Value(), 60);
     EXPECT_EQ(s->scrollBar("cursor1h").Value(), 20);
     EXPECT_TRUE(d().drawLog().empty());
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([this] { return !s->timer("tiempo").Enabled() && !s->timer("tiempo1").Enabled(); }));
     expectFigure(d(), kFigures[0]);
     EXPECT_EQ(vars().mitad, 20.0f);
     EXPECT_TRUE(ends.empty());

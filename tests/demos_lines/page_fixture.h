@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -29,6 +30,14 @@ protected:
         program().loaded(next)->button("Command2").click();
         settle();
         return *program().loaded(page);
+    }
+
+    // Runs the event loop until `done` holds, for at most two seconds; returns whether it held.
+    template <class Pred>
+    static bool waitUntil(Pred done) {
+        for (int waited = 0; !done() && waited < 2000; waited += 10)
+            QTest::qWait(10);
+        return done();
     }
 
     static void settle() {
