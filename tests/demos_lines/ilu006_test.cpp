@@ -89,6 +89,18 @@ TEST_F(Ilu006Test, OneShotTimersMakeTheFirstDrawingsOnceAfterShowing) {
     EXPECT_EQ(vars().mitad, 20.0f);
 }
 
+// `d` lies on the window over `Picture1` (3840, 960 in its coordinates), `base1` inside it: where
+// the page drawing sets their instruction texts.
+TEST_F(Ilu006Test, PictureBoxesSitOverTheirPlacesInThePageDrawing) {
+    shell::PictureBox& picture1 = s->pictureBox("Picture1");
+    EXPECT_EQ(d().parentWidget(), &s->window());
+    EXPECT_EQ(base1().parentWidget(), &picture1);
+    EXPECT_EQ(d().geometry().topLeft() - picture1.geometry().topLeft(), QPoint(3840 / 15, 960 / 15));
+    EXPECT_EQ(base1().geometry().topLeft(), QPoint(1080 / 15, 2880 / 15));
+    EXPECT_EQ(s->button("validar").parentWidget(), &base1());
+    EXPECT_EQ(s->scrollBar("vertical").parentWidget(), &d());
+}
+
 TEST_F(Ilu006Test, ScrollBarsSetHeightAndSlantOfTheParallelogram) {
     firstDrawings();
     for (const FigureCase& c : kFigures) {
