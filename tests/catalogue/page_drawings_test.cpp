@@ -10,6 +10,7 @@
 
 #include "assets/drawings.h"
 #include "assets/layout.h"
+#include "catalogue/plan.h"
 #include "metafile/wmf.h"
 #include "metafile_scan.h"
 
@@ -87,9 +88,18 @@ TEST(PageDrawings, HeadingContinuaAndFrameWhereTheyBelong)
 
 TEST(PageDrawings, NoTextLosesCharactersInTheMetafileEncoding)
 {
-    for (int n = 1; n <= 117; ++n)
+    // A character the metafile's character set cannot hold is written as '?': a page drawing may
+    // carry no more question marks than its plan text has.
+    for (int n = 1; n <= 117; ++n) {
+        const auto plan = catalogue::planOf(n);
+        ASSERT_TRUE(plan);
+        const QString planned = QString::fromUtf8(plan->title.data(), qsizetype(plan->title.size())) +
+                                QString::fromUtf8(plan->text.data(), qsizetype(plan->text.size()));
+        qsizetype drawn = 0;
         for (const scan::TextRun& t : scanned(pageName(n)).texts)
-            EXPECT_FALSE(t.text.contains(u'?') && !t.text.contains(u'¿')) << "page " << n << ": " << t.text.toStdString();
+            drawn += t.text.count(u'?');
+        EXPECT_LE(drawn, planned.count(u'?')) << "page " << n;
+    }
 }
 
 TEST(OtherDrawings, CoverIsOneBitmapOfTheCoverSize)
