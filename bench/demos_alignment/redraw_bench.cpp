@@ -43,15 +43,3 @@ void BM_CafeWallDesplaPainted(benchmark::State& state) { wallByScrollBar(state, 
 BENCHMARK(BM_CafeWallEspe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CafeWallDespla)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CafeWallDesplaPainted)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

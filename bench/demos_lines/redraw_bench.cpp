@@ -52,15 +52,3 @@ BENCHMARK(BM_ParallelogramPage6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SegmentsPage6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LineaPage14)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FigureBTickPage3)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
