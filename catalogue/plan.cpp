@@ -312,9 +312,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "la sombra del cilindro.\n\n"
  "El ojo descuenta la sombra: calcula el color de la casilla y no la luz que llega de ella."},
 {72, "Grises que pertenecen a un grupo", "", 0,
- "El cuadrado gris de la izquierda está rodeado casi todo de blanco; el de la derecha, casi todo de negro. "
- "Aun así, el de la izquierda parece más claro.\n\n"
- "Los dos cuadrados grises son iguales. Cuenta más el grupo al que pertenece cada uno que el borde que toca."},
+ "Los dos cuadros grises del centro son iguales. El de la izquierda está unido a cuatro cuadros negros; "
+ "el de la derecha, a cuatro cuadros blancos. Aun así, no parecen del mismo gris.\n\n"
+ "Cuenta el grupo al que parece pertenecer cada gris, y no solo el borde que toca."},
 {73, "La luz viene de arriba", "", 0,
  "Los círculos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo dado la vuelta.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
@@ -325,7 +325,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Si un objeto recibe luz blanca y luz roja, su sombra parece verde azulada, aunque allí solo llega luz blanca.\n\n"
  "La sombra se ve del color complementario del que la rodea."},
 {76, "Rojo y azul a distinta profundidad", "", 0,
- "Sobre fondo negro, las letras rojas parecen más cerca que las azules, como si flotaran delante del papel.\n\n"
+ "Sobre fondo negro, los círculos rojos parecen más cerca que los azules, como si flotaran delante del papel.\n\n"
  "El ojo enfoca de manera distinta la luz roja y la azul."},
 {77, "Colores que vibran", "", 0,
  "Franjas de colores complementarios, con el mismo brillo, parecen vibrar en sus bordes. "

@@ -26,9 +26,13 @@ constexpr std::array kArtwork = {
     std::pair{59, &ilu059}, std::pair{60, &ilu060}, std::pair{61, &ilu061}, std::pair{62, &ilu062},
     std::pair{63, &ilu063}, std::pair{64, &ilu064}, std::pair{65, &ilu065}, std::pair{66, &ilu066},
     std::pair{67, &ilu067}, std::pair{68, &ilu068}, std::pair{69, &ilu069}, std::pair{70, &ilu070},
-    std::pair{74, &ilu074}, std::pair{84, &ilu084}, std::pair{85, &ilu085}, std::pair{88, &ilu088},
-    std::pair{103, &ilu103}, std::pair{104, &ilu104}, std::pair{107, &ilu107}, std::pair{108, &ilu108},
-    std::pair{109, &ilu109},
+    std::pair{71, &ilu071}, std::pair{72, &ilu072}, std::pair{73, &ilu073}, std::pair{74, &ilu074},
+    std::pair{75, &ilu075}, std::pair{76, &ilu076}, std::pair{77, &ilu077}, std::pair{80, &ilu080},
+    std::pair{81, &ilu081}, std::pair{82, &ilu082}, std::pair{83, &ilu083}, std::pair{84, &ilu084},
+    std::pair{85, &ilu085}, std::pair{86, &ilu086}, std::pair{87, &ilu087}, std::pair{88, &ilu088},
+    std::pair{89, &ilu089}, std::pair{90, &ilu090}, std::pair{91, &ilu091}, std::pair{93, &ilu093},
+    std::pair{94, &ilu094}, std::pair{95, &ilu095}, std::pair{103, &ilu103}, std::pair{104, &ilu104},
+    std::pair{107, &ilu107}, std::pair{108, &ilu108}, std::pair{109, &ilu109},
 };
 // clang-format on
 

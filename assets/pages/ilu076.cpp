@@ -1,0 +1,25 @@
+// Page 76: red and blue at different depths: red and blue shapes on black.
+
+#include <cmath>
+
+#include "figure.h"
+#include "layout.h"
+#include "pages.h"
+
+namespace assets {
+
+void ilu076(Page& page)
+{
+    Figure f = page.figure(Arrangement::TextTop, 11, 4);
+    page.fillOnly(Qt::black);
+    f.rect(QRectF(-5.5, -2, 11, 4));
+    for (int k = 0; k < 5; ++k) {
+        const double x = -4.4 + k * 2.2;
+        page.fillOnly(QColor(0x20, 0x30, 0xFF));
+        f.circle(QPointF(x, 0), 0.9);
+        page.fillOnly(QColor(0xFF, 0x10, 0x10));
+        f.circle(QPointF(x, 0), 0.45);
+    }
+}
+
+}  // namespace assets
