@@ -1,0 +1,33 @@
+// Page 78: the Campbell-Robson chart: stripes finer to the right and fainter upwards, across the page.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "figure.h"
+#include "layout.h"
+#include "pages.h"
+
+namespace assets {
+
+void ilu078(Page& page)
+{
+    // This page has no family heading: the chart takes the top of the page.
+    page.title(480, false);
+    page.continua();
+    const QRectF chart(kLeft, 640, 3300, 3300);
+    page.body(QRectF(chart.right() + 200, 700, kRight - chart.right() - 200, 0));
+    QImage img(440, 400, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        const double contrast = std::pow(10.0, -2.6 * (1.0 - double(y) / (img.height() - 1)));
+        for (int x = 0; x < img.width(); ++x) {
+            const double t = double(x) / img.width();
+            const double phase = 2 * M_PI * 3.0 * (std::pow(40.0, t) - 1) / std::log(40.0);
+            const int v = std::clamp(int(127.5 + 127 * contrast * std::sin(phase)), 0, 255);
+            img.setPixel(x, y, qRgb(v, v, v));
+        }
+    }
+    page.image(QRectF(chart.left(), chart.top(), chart.width() * kSquareX, chart.height()), img);
+}
+
+}  // namespace assets
