@@ -133,6 +133,14 @@ void ilu106(Page&);
 void ilu107(Page&);
 void ilu108(Page&);
 void ilu109(Page&);
+void ilu110(Page&);
+void ilu111(Page&);
+void ilu112(Page&);
+void ilu113(Page&);
+void ilu114(Page&);
+void ilu115(Page&);
+void ilu116(Page&);
+void ilu117(Page&);
 
 // Drawings that are not pages.
 QByteArray cover();                       // "portada": one 337 x 450 24-bit bitmap

@@ -35,7 +35,9 @@ constexpr std::array kArtwork = {
     std::pair{95, &ilu095}, std::pair{96, &ilu096}, std::pair{97, &ilu097}, std::pair{98, &ilu098},
     std::pair{99, &ilu099}, std::pair{100, &ilu100}, std::pair{101, &ilu101}, std::pair{102, &ilu102},
     std::pair{103, &ilu103}, std::pair{104, &ilu104}, std::pair{105, &ilu105}, std::pair{106, &ilu106},
-    std::pair{107, &ilu107}, std::pair{108, &ilu108}, std::pair{109, &ilu109},
+    std::pair{107, &ilu107}, std::pair{108, &ilu108}, std::pair{109, &ilu109}, std::pair{110, &ilu110},
+    std::pair{111, &ilu111}, std::pair{112, &ilu112}, std::pair{113, &ilu113}, std::pair{114, &ilu114},
+    std::pair{115, &ilu115}, std::pair{116, &ilu116}, std::pair{117, &ilu117},
 };
 // clang-format on
 

@@ -1,0 +1,31 @@
+// Page 111: the afterimage: a red square and, after staring at it, its blue-green ghost.
+
+#include <cmath>
+
+#include "figure.h"
+#include "layout.h"
+#include "motifs.h"
+#include "pages.h"
+
+namespace assets {
+
+void ilu111(Page& page)
+{
+    using namespace motif;
+    Figure f = page.figure(Arrangement::TextTop, 12, 3.6);
+    page.pen(QColor(0xA0, 0xA0, 0xA0), 0);
+    page.brush(Qt::white);
+    f.rect(QRectF(-6, -1.8, 5, 3.6));
+    f.rect(QRectF(1, -1.8, 5, 3.6));
+    page.fillOnly(QColor(0xE0, 0x1A, 0x1A));
+    f.rect(QRectF(-4.6, -1.1, 2.2, 2.2));
+    page.fillOnly(QColor(0xC8, 0xF0, 0xEE));
+    f.rect(QRectF(2.4, -1.1, 2.2, 2.2));
+    page.fillOnly(kInk);
+    f.circle(QPointF(-3.5, 0), 0.07);
+    f.circle(QPointF(3.5, 0), 0.07);
+    f.bar(QPointF(-0.7, 0), QPointF(0.5, 0), 0.08, kInk);
+    f.polygon(QPolygonF({QPointF(0.8, 0), QPointF(0.45, -0.22), QPointF(0.45, 0.22)}));
+}
+
+}  // namespace assets
