@@ -75,6 +75,8 @@ void ilu046(Page&);
 void ilu047(Page&);
 void ilu048(Page&);
 void ilu049(Page&);
+void ilu050(Page&);
+void ilu051(Page&);
 void ilu052(Page&);
 void ilu053(Page&);
 void ilu054(Page&);
