@@ -12,10 +12,10 @@ namespace assets {
 void ilu012(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 9, 5.2);
-    auto band = [&](double dy, const QColor& colour) {
+    Figure f = page.figure(Arrangement::TextTop, 7.5, 5.8);
+    auto band = [&](double topY, const QColor& colour) {
         const double inner = 5.5, outer = 8, span = 44 * M_PI / 180;
-        const QPointF centre(0, inner + dy + 1.6);
+        const QPointF centre(0, topY + outer);
         QPolygonF p;
         for (int i = 0; i <= 40; ++i) {
             const double a = -M_PI / 2 - span / 2 + span * i / 40;
@@ -28,8 +28,8 @@ void ilu012(Page& page)
         page.fillOnly(colour);
         f.polygon(p);
     };
-    band(-6.1, kRed);
-    band(-3.4, kBlue);
+    band(-2.8, kRed);
+    band(-0.1, kBlue);
 }
 
 }  // namespace assets

@@ -219,4 +219,24 @@ Result read(QByteArrayView bytes)
     return {s, {}};
 }
 
+QByteArray withoutText(QByteArrayView bytes)
+{
+    if (!read(bytes).scan)
+        return {};
+    QByteArray out(bytes.first(40).toByteArray());
+    qsizetype at = 40;
+    while (at + 6 <= bytes.size()) {
+        const quint32 words = qFromLittleEndian<quint32>(bytes.data() + at);
+        const quint16 function = qFromLittleEndian<quint16>(bytes.data() + at + 4);
+        if (function != 0x0521 && function != 0x0A32)
+            out.append(bytes.sliced(at, qsizetype(words) * 2).toByteArray());
+        at += qsizetype(words) * 2;
+        if (function == 0)
+            break;
+    }
+    // The standard header's size of the whole file, in 16-bit words.
+    qToLittleEndian<quint32>(quint32((out.size() - 22) / 2), out.data() + 28);
+    return out;
+}
+
 }  // namespace scan

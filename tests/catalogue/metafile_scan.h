@@ -51,4 +51,8 @@ struct Result {
 };
 Result read(QByteArrayView bytes);
 
+// The same metafile without its text records, so that a test can look at the figures alone.
+// Empty when the bytes are not a metafile whose records can be walked.
+QByteArray withoutText(QByteArrayView bytes);
+
 }  // namespace scan

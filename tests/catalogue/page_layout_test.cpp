@@ -128,4 +128,30 @@ TEST(PageLayout, EveryPageHasInkInItsTextAndFigureAreas)
     }
 }
 
+TEST(PageLayout, NoFigureIsDrawnOverTheText)
+{
+    for (int n = 1; n <= 117; ++n) {
+        const QByteArray figuresOnly = scan::withoutText(assets::drawing(pageName(n)));
+        const wmf::ReadResult read = wmf::read(figuresOnly);
+        ASSERT_TRUE(read.document) << "page " << n;
+        const PageText page = pageText(n);
+        QImage image(page.window.width() / 5, page.window.height() / 5, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            wmf::render(*read.document, painter, QRectF(image.rect()));
+        }
+        for (const auto& [text, box] : page.boxes) {
+            // Shrunk by a pixel's worth, so that a figure edge just touching a line does not count.
+            const QRect px = QRectF((box.topLeft() - page.window.topLeft()) / 5, box.size() / 5)
+                                 .adjusted(2, 2, -2, -2).toAlignedRect().intersected(image.rect());
+            int ink = 0;
+            for (int y = px.top(); y <= px.bottom(); ++y)
+                for (int x = px.left(); x <= px.right(); ++x)
+                    ink += image.pixel(x, y) != qRgb(255, 255, 255);
+            EXPECT_LT(ink, 10) << "page " << n << ": a figure covers \"" << text.toStdString() << "\"";
+        }
+    }
+}
+
 }  // namespace
