@@ -102,6 +102,30 @@ TEST(PageDrawings, NoTextLosesCharactersInTheMetafileEncoding)
     }
 }
 
+TEST(PageDrawings, PlaceholderCarriesHeadingTitleTextAndContinua)
+{
+    // Every page has artwork today; the placeholder stands in for a page whose artwork is removed.
+    for (int n : {1, 4, 43, 78, 102, 115, 117}) {
+        assets::Page page(n);
+        assets::placeholder(page);
+        const scan::Result r = scan::read(page.finish());
+        ASSERT_TRUE(r.scan) << "page " << n << ": " << r.error.toStdString();
+        const auto plan = catalogue::planOf(n);
+        const QString title = QString::fromUtf8(plan->title.data(), qsizetype(plan->title.size()));
+        int headings = 0, titles = 0, continuas = 0, lines = 0;
+        for (const scan::TextRun& t : r.scan->texts) {
+            headings += t.origin == QPoint(250, 480);
+            titles += t.text == title;
+            continuas += t.text == QStringLiteral("continúa");
+            lines += t.origin.y() > 900 && t.origin.y() < 4000;
+        }
+        EXPECT_EQ(headings, n == 78 ? 0 : 1) << "page " << n;
+        EXPECT_GE(titles, 1) << "page " << n;
+        EXPECT_EQ(continuas, (n == 4 || n == 102) ? 0 : 1) << "page " << n;
+        EXPECT_GE(lines, 2) << "page " << n << ": the text is missing";
+    }
+}
+
 TEST(OtherDrawings, CoverIsOneBitmapOfTheCoverSize)
 {
     const scan::Scan s = scanned(QStringLiteral("portada"));
