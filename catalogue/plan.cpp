@@ -258,13 +258,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En la figura de la izquierda, haga el ejercicio de desplazar el lápiz hacia la derecha o hacia la "
  "izquierda por medio del cursor."},
 {58, "Cruz de Benary", "Wilhelm Benary", 0,
- "Los dos triángulos grises son iguales y los dos tocan el negro en la misma medida. "
+ "Los dos triángulos grises son iguales y los dos tocan el negro. "
  "El que está dentro de la cruz parece más claro que el que está fuera.\n\n"
  "El ojo compara el gris con la figura a la que parece pertenecer."},
 {59, "Ilusión de White", "Michael White", 1979,
  "Las barras grises de la izquierda y las de la derecha son iguales. Las que están sobre las rayas negras "
  "parecen más claras que las que están sobre las rayas blancas.\n\n"
- "Aquí el efecto es el contrario del contraste simultáneo: el gris se parece a las rayas que lo continúan."},
+ "Aquí el efecto es el contrario del contraste simultáneo: el gris se acerca al de las rayas que tiene encima "
+ "y debajo."},
 {60, "Bandas de Mach", "Ernst Mach", 1865,
  "Cada franja tiene un gris uniforme. Sin embargo, junto a cada borde vemos una línea más clara del lado "
  "claro y una más oscura del lado oscuro.\n\n"
@@ -332,8 +333,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La mirada no encuentra dónde detenerse.\n\n"
  "Los pintores del arte óptico aprovecharon este efecto."},
 {78, "Curva de Campbell y Robson", "Fergus Campbell y John Robson", 1968,
- "Las rayas tienen el mismo contraste de abajo arriba, y se hacen más finas hacia la derecha. "
- "Sin embargo, las vemos desaparecer más abajo en los extremos que en el centro.\n\n"
+ "Hacia la derecha las rayas son más finas y hacia arriba, más tenues. A la misma altura todas tienen el "
+ "mismo contraste, pero en el centro parecen subir más que en los extremos.\n\n"
  "El borde donde dejan de verse dibuja la sensibilidad de su propio ojo."},
 {79, "Desvanecimiento de Troxler", "Ignaz Troxler", 1804,
  "Fije la mirada en la cruz del centro sin mover los ojos. Al cabo de unos segundos la mancha difusa "
@@ -376,7 +377,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "aumenta el tiempo de presentación. Después de mover el cursor, toque el botón “ejecutar”."},
 {89, "Colores que brillan", "", 0,
  "Los colores muy saturados parecen más brillantes que un gris de la misma luminosidad.\n\n"
- "Todos los cuadros de la figura tienen la misma luminosidad; el rojo y el azul parecen más luminosos."},
+ "Los cuadros de color y el cuadro gris tienen una luminosidad parecida; aun así, los colores parecen más luminosos."},
 {90, "Efecto Purkinje", "Jan Evangelista Purkinje", 0,
  "Al atardecer, las flores rojas se apagan antes que las azules. Con poca luz, el ojo es más sensible "
  "al azul y al verde que al rojo.\n\n"
@@ -468,7 +469,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Verá la figura con el blanco y el negro cambiados.\n\n"
  "Las zonas de la retina que recibieron más luz se han cansado y ahora responden menos."},
 {113, "Postimagen de color", "", 0,
- "Mire el punto central de la bandera durante treinta segundos y después el punto blanco. "
+ "Mire el punto central de la bandera durante treinta segundos y después el punto del recuadro blanco. "
  "Verá la bandera con los colores complementarios: el verde se vuelve rojo y el amarillo, azul.\n\n"
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,

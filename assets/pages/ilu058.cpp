@@ -15,9 +15,9 @@ void ilu058(Page& page)
     f.rect(QRectF(-0.8, -2.8, 1.6, 5.6));
     f.rect(QRectF(-2.8, -0.8, 5.6, 1.6));
     page.fillOnly(QColor(0x88, 0x88, 0x88));
-    // Inside: in the corner between the upper and the left arm. Outside: against the right arm.
+    // Inside: in the corner between the upper and the left arm. Outside: on top of the right arm.
     f.polygon(QPolygonF({QPointF(-0.8, -0.8), QPointF(-1.8, -0.8), QPointF(-0.8, -1.8)}));
-    f.polygon(QPolygonF({QPointF(1.6, -2.1), QPointF(2.6, -2.1), QPointF(2.6, -1.1)}));
+    f.polygon(QPolygonF({QPointF(1.6, -0.8), QPointF(2.6, -0.8), QPointF(2.6, -1.8)}));
 }
 
 }  // namespace assets
