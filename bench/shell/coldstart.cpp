@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QWidget>
+#include <fontconfig/fontconfig.h>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -47,19 +50,28 @@ private:
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "atlas";
+    std::thread fonts;
+    if (mode == "atlas")  // as the atlas's main does
+        fonts = std::thread([] { FcInit(); });
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     app.setQuitOnLastWindowClosed(false);
     PaintWatch watch;
     if (mode == "bare") {
+        // Started and shown the way the atlas shows its screens: maximized over the available
+        // geometry, which also holds where no window manager maximizes it.
         auto* w = new QWidget;
         w->setWindowTitle("bare");
         w->installEventFilter(&watch);
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            w->setGeometry(s->availableGeometry());
         w->showMaximized();
         return app.exec();
     }
     espejismar::Atlas atlas;
     atlas.start();
     atlas.program().loaded("portada")->window().installEventFilter(&watch);
-    return app.exec();
+    const int code = app.exec();
+    fonts.join();
+    return code;
 }
