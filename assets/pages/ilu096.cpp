@@ -1,4 +1,4 @@
-// Page 96: the family opens with a drawing in depth and a figure that seems to move.
+// Page 96: the family opens with a disc that seems to turn and a corridor that seems deep.
 
 #include <algorithm>
 #include <cmath>
@@ -6,28 +6,18 @@
 
 #include "figure.h"
 #include "layout.h"
+#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
 
 void ilu096(Page& page)
 {
+    using namespace motif;
     Figure f = page.figure(Arrangement::TextTop, 12, 4);
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 12; ++c) {
-            page.fillOnly((r + c) % 2 ? Qt::white : Qt::black);
-            f.rect(QRectF(-6 + c * 0.5, -2 + r * 0.5, 0.5, 0.5));
-        }
-    page.fillOnly(Qt::white);
-    f.circle(QPointF(-3, 0), 1.2);
-    for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) {
-            const QPointF p(-4.2 + c * 0.24 + 0.12, -1.2 + r * 0.24 + 0.12);
-            if (std::hypot(p.x() + 3, p.y()) < 1.1 && (r / 2 + c) % 2 == 0) {
-                page.fillOnly(Qt::black);
-                f.rect(QRectF(p.x() - 0.12, p.y() - 0.12, 0.12, 0.24));
-            }
-        }
+    page.fillOnly(QColor(0x80, 0x80, 0x80));
+    f.rect(QRectF(-6, -2, 5.2, 4));
+    snakeDisc(f, QPointF(-3.4, 0), 1.85, false);
     // A corridor in perspective on the right.
     const QRectF outer(1, -2, 5, 4), back(3, -0.6, 1, 0.9);
     page.fillOnly(QColor(0xEE, 0xEA, 0xE0));

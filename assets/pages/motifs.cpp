@@ -78,6 +78,34 @@ void wedgeBars(Canvas& c, const QRectF& area, bool straight)
     }
 }
 
+void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse)
+{
+    const QColor order[] = {QColor(0x10, 0x10, 0x10), QColor(0x22, 0x3C, 0xC8), QColor(0xFF, 0xFF, 0xFF),
+                            QColor(0xF2, 0xD0, 0x0A)};
+    const double step = radius / 4;
+    for (int ring = 4; ring >= 1; --ring) {
+        const double r1 = step * ring, r0 = r1 - step;
+        const int segments = 8 + ring * 4;
+        const bool backwards = (ring % 2 == 1) != reverse;
+        const double span = 2 * M_PI / segments;
+        for (int s = 0; s < segments; ++s)
+            for (int k = 0; k < 4; ++k) {
+                const double a0 = s * span + k * span / 4, a1 = a0 + span / 4;
+                QPolygonF p;
+                for (int i = 0; i <= 3; ++i) {
+                    const double a = a0 + (a1 - a0) * i / 3;
+                    p << centre + QPointF(std::cos(a), std::sin(a)) * r1;
+                }
+                for (int i = 3; i >= 0; --i) {
+                    const double a = a0 + (a1 - a0) * i / 3;
+                    p << centre + QPointF(std::cos(a), std::sin(a)) * r0;
+                }
+                f.canvas().fillOnly(order[backwards ? 3 - k : k]);
+                f.polygon(p);
+            }
+    }
+}
+
 void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour)
 {
     for (int i = 0; i < count; ++i) {

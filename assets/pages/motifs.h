@@ -33,6 +33,10 @@ void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double 
 // lean one way and alternate from gap to gap (`straight` false), or alternate along each gap.
 void wedgeBars(Canvas& c, const QRectF& area, bool straight);
 
+// A disc of the rotating snakes: rings of segments shaded black, blue, white and yellow, the
+// order reversed from ring to ring (`reverse` starts the other way).
+void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse);
+
 // Rays from `centre` out to the rectangle `bounds`, `count` of them.
 void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour);
 
