@@ -42,6 +42,18 @@ namespace {
 struct LayerPainter : QPainter {
     explicit LayerPainter(QImage& img) : QPainter(&img) { setRenderHint(QPainter::Antialiasing, false); }
 };
+
+// A point: one pixel, or a filled round dot `width` pixels across.
+void paintDot(QPainter& p, QPointF at, const QColor& c, int width) {
+    if (width <= 1) {
+        p.setPen(QPen(c, 1));
+        p.drawPoint(at);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawEllipse(at, width / 2.0, width / 2.0);
+    }
+}
 }  // namespace
 
 QPointF PictureBox::toDevice(QPointF u) const {
@@ -82,14 +94,7 @@ void PictureBox::Line(QPointF p1, QPointF p2, std::optional<Colour> colour) {
         LayerPainter p(img);
         const QPointF a = toDevice(p1), b = toDevice(p2);
         if (a == b) {
-            if (drawWidth_ <= 1) {
-                p.setPen(QPen(c, 1));
-                p.drawPoint(a);
-            } else {
-                p.setPen(Qt::NoPen);
-                p.setBrush(c);
-                p.drawEllipse(a, drawWidth_ / 2.0, drawWidth_ / 2.0);
-            }
+            paintDot(p, a, c, drawWidth_);
         } else {
             p.setPen(QPen(c, drawWidth_, Qt::SolidLine, drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
             p.drawLine(a, b);
@@ -136,15 +141,7 @@ void PictureBox::PSet(QPointF pt, std::optional<Colour> colour) {
     QImage& img = ensureLayer();
     {
         LayerPainter p(img);
-        const QPointF a = toDevice(pt);
-        if (drawWidth_ <= 1) {
-            p.setPen(QPen(c, 1));
-            p.drawPoint(a);
-        } else {
-            p.setPen(Qt::NoPen);
-            p.setBrush(c);
-            p.drawEllipse(a, drawWidth_ / 2.0, drawWidth_ / 2.0);
-        }
+        paintDot(p, toDevice(pt), c, drawWidth_);
     }
     current_ = pt;
     update();
