@@ -12,9 +12,9 @@ namespace assets {
 void ilu018(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 11, 5.6);
-    for (int i = 0; i < 6; ++i) {
-        const double x = -4.5 + i * 1.8;
+    Figure f = page.figure(Arrangement::TextTop, 12, 5.6);
+    for (int i = 0; i < 5; ++i) {
+        const double x = -4.4 + i * 2.2;
         const QPointF a(x - 1.3, -2.6), b(x + 1.3, 2.6);
         f.bar(a, b, 0.09, kInk);
         for (int k = 1; k < 12; ++k) {

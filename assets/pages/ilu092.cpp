@@ -22,7 +22,8 @@ void ilu092(Page& page)
             const double r = size * (0.4 + rnd());
             const QColor c = bark[int(rnd() * 4) % 4];
             const bool inMoth = std::hypot((p.x() - 1.4) / 1.5, (p.y() - 0.1) / 0.8) < 1;
-            if (insideMoth != inMoth)
+            const bool leavesBark = p.x() - r * 1.6 < -5.5 || p.x() + r * 1.6 > 5.5 || p.y() - r < -1.9 || p.y() + r > 1.9;
+            if (insideMoth != inMoth || leavesBark)
                 continue;
             page.fillOnly(c);
             f.ellipse(p, r * 1.6, r);
@@ -34,6 +35,9 @@ void ilu092(Page& page)
     f.polygon(QPolygonF({QPointF(1.4, 0.1), QPointF(0.0, -0.6), QPointF(-0.1, 0.3), QPointF(0.6, 0.8), QPointF(1.4, 0.3),
                          QPointF(2.2, 0.8), QPointF(2.9, 0.3), QPointF(2.8, -0.6)}));
     blotches(QRectF(-0.2, -0.8, 3.2, 1.7), 900, 0.1, true);
+    // A faint outline, enough to find the moth once one knows it is there.
+    f.outline(QPolygonF({QPointF(1.4, 0.1), QPointF(0.0, -0.6), QPointF(-0.1, 0.3), QPointF(0.6, 0.8), QPointF(1.4, 0.3),
+                         QPointF(2.2, 0.8), QPointF(2.9, 0.3), QPointF(2.8, -0.6)}), 0.025, QColor(0x4E, 0x42, 0x34));
 }
 
 }  // namespace assets
