@@ -14,12 +14,12 @@ QString installedFace(const char* face) {
     return QString::fromUtf8(face);
 }
 
-QFont toQFont(const FontSpec& spec) {
-    QFont f(installedFace(spec.face));
-    f.setPointSizeF(spec.points);
-    f.setWeight(spec.weight >= 700 ? QFont::Bold : QFont::Normal);
-    f.setItalic(spec.italic);
-    f.setStyleHint(std::strcmp(spec.face, "Times New Roman") == 0 ? QFont::Serif : QFont::SansSerif);
+QFont toQFont(const FontSpec& font) {
+    QFont f(installedFace(font.face));
+    f.setPointSizeF(font.points);
+    f.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
+    f.setItalic(font.italic);
+    f.setStyleHint(std::strcmp(font.face, "Times New Roman") == 0 ? QFont::Serif : QFont::SansSerif);
     return f;
 }
 

@@ -25,6 +25,6 @@ inline constexpr FontSpec kArialBold{"Arial", 7.8, 700, false};             // e
 // "Times New Roman" and "Arial" become their metric-compatible free faces; "MS Sans Serif" a sans
 // face of the same point size.
 QString installedFace(const char* face);
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontSpec& font);
 
 }  // namespace shell
