@@ -17,6 +17,25 @@ Program::~Program() {
         screen->loaded_ = false;
         delete screen;
     }
+    for (Surface* w : spareWindows_)
+        delete w;
+}
+
+Surface* Program::takeSpareWindow() {
+    if (spareWindows_.empty())
+        return nullptr;
+    Surface* w = spareWindows_.back();
+    spareWindows_.pop_back();
+    return w;
+}
+
+void Program::keepSpareWindow(Surface* window) {
+    constexpr std::size_t kSpares = 2;  // the page that goes and the one that comes
+    if (ended_ || spareWindows_.size() >= kSpares) {
+        window->deleteLater();
+        return;
+    }
+    spareWindows_.push_back(window);
 }
 
 void Program::define(const QString& name, DesignFn design, WireFn wire) {

@@ -50,6 +50,10 @@ public:
     void closedByUser(Screen& screen);
 
     PictureStore& pictures() { return pictures_; }
+
+    // Windows of unloaded screens, empty and hidden, for the next screens to use.
+    Surface* takeSpareWindow();
+    void keepSpareWindow(Surface* window);
     const QCursor& handCursor();
     const QIcon& icon();
 
@@ -73,6 +77,7 @@ private:
     std::map<QString, Definition> definitions_;
     std::map<QString, Screen*> loaded_;
     std::map<QString, std::any> vars_;
+    std::vector<Surface*> spareWindows_;
     PictureStore pictures_;
     std::unique_ptr<QCursor> hand_;
     std::unique_ptr<QIcon> icon_;

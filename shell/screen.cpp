@@ -71,10 +71,15 @@ void Screen::raise(const std::function<void()>& handler) {
 }
 
 void Screen::build() {
-    auto* w = new Surface(*this, nullptr, false);
+    Surface* w = program_.takeSpareWindow();
+    if (w) {
+        w->rebind(*this);
+    } else {
+        w = new Surface(*this, nullptr, false);
+        w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+    }
     window_ = w;
-    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowCloseButtonHint);
     w->setWindowTitle(design_.caption);
     w->setWindowIcon(program_.icon());
     w->setObjectName(name_);
@@ -242,7 +247,8 @@ void Screen::unloadNow() {
     if (window_) {
         window_->removeEventFilter(this);
         window_->hide();
-        window_->deleteLater();
+        window_->retire();
+        program_.keepSpareWindow(window_);
         window_ = nullptr;
     }
     deleteLater();

@@ -111,12 +111,41 @@ void LineControl::setY2(float v) { y2_ = v; repaint(); }
 
 // ---- Surface ----
 
-Surface::Surface(Screen& screen, QWidget* parent, bool border) : QWidget(parent), screen_(screen), border_(border) {
+Surface::Surface(Screen& screen, QWidget* parent, bool border) : QWidget(parent), screen_(&screen), border_(border) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
 Surface::~Surface() = default;
+
+namespace {
+// Holds what an unloaded window contained until the event loop comes round again, so that a
+// handler that unloaded its own screen can still finish with its controls.
+class Remains : public QWidget {
+public:
+    std::vector<std::unique_ptr<Item>> items;
+};
+}  // namespace
+
+void Surface::retire() {
+    auto* remains = new Remains;
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
+            w->setParent(remains);
+    remains->items = std::move(items_);
+    items_.clear();
+    remains->deleteLater();
+    pressed_ = nullptr;
+    setPicture({});
+    unsetCursor();
+}
+
+void Surface::rebind(Screen& screen) {
+    screen_ = &screen;
+    back_ = kWindowBackground;
+    fore_ = kWindowText;
+    setFont(QFont());
+}
 
 QRect Surface::innerRect() const {
     return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
@@ -155,7 +184,7 @@ const QImage& Surface::renderedPicture() {
     }
     const QSize device = (QSizeF(logical) * dpr).toSize();
     if (rendered_.isNull() || rendered_.size() != device)
-        rendered_ = screen_.program().pictures().rendered(picture_, device, dpr);
+        rendered_ = screen_->program().pictures().rendered(picture_, device, dpr);
     return rendered_;
 }
 
@@ -197,13 +226,13 @@ void Surface::mouseReleaseEvent(QMouseEvent* e) {
     Label* l = pressed_;
     pressed_ = nullptr;
     if (l && e->button() == Qt::LeftButton && labelAt(e->position().toPoint()) == l && l->onClick)
-        screen_.raise(l->onClick);  // may unload this very screen
+        screen_->raise(l->onClick);  // may unload this very screen
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* e) {
     Label* l = labelAt(e->position().toPoint());
     if (l && l->hand())
-        setCursor(screen_.program().handCursor());
+        setCursor(screen_->program().handCursor());
     else
         unsetCursor();
     QWidget::mouseMoveEvent(e);

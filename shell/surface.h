@@ -104,7 +104,11 @@ public:
     Surface(Screen& screen, QWidget* parent, bool border);
     ~Surface() override;
 
-    Screen& screen() const { return screen_; }
+    Screen& screen() const { return *screen_; }
+    // A screen's window is kept, empty and hidden, when its screen is unloaded, and handed to the
+    // next screen that is shown: the native window and its backing store are not made again.
+    void retire();                      // takes out the controls; they go at the next turn of the loop
+    void rebind(Screen& screen);        // the next screen's window, cleared
     // Inner (client) area in widget pixels; children and drawings are placed relative to it.
     QRect innerRect() const;
     QPoint innerOrigin() const { return innerRect().topLeft(); }
@@ -137,7 +141,7 @@ protected:
 private:
     Label* labelAt(QPoint pt) const;
 
-    Screen& screen_;
+    Screen* screen_;
     bool border_;
     Colour back_ = kWindowBackground;
     Colour fore_ = kWindowText;

@@ -150,6 +150,31 @@ TEST_F(AtlasTest, ThePageTextIsTheAccessibleDescriptionOfTheDrawing) {
     EXPECT_TRUE(p31.pictureBox("Picture1").accessibleDescription().isEmpty());
 }
 
+TEST_F(AtlasTest, AWindowHandedOnToTheNextScreenCarriesNothingOfTheLastOne) {
+    program().Show("fondo");
+    program().Show("ilu084");
+    clickButton("ilu084", "Command3");
+    Screen& p85 = *program().loaded("ilu085");
+    EXPECT_TRUE(p85.window().hasPicture());  // the drawing on the window itself
+    clickButton("ilu085", "Command3");
+    settle();
+    Screen& p86 = *program().loaded("ilu086");
+    EXPECT_FALSE(p86.window().hasPicture());
+    EXPECT_EQ(p86.window().windowTitle(), catalogue::caption(86));
+    // Only its own controls: the bar and Picture1.
+    std::set<QString> children;
+    for (QObject* o : p86.window().children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            children.insert(w->objectName());
+    EXPECT_EQ(children, (std::set<QString>{"Command1", "Command2", "Command3", "Picture1"}));
+    EXPECT_EQ(p86.window().items().size(), 1u);  // Label21
+    clickButton("ilu086", "Command1");
+    settle();
+    Screen& index = *program().loaded("indice");
+    EXPECT_EQ(index.window().font(), QFont());  // the index has no font of its own
+    EXPECT_EQ(index.window().items().size(), 7u);
+}
+
 // The ways the program ends.
 TEST_F(AtlasTest, ClosingTheCoverEndsTheProgram) {
     atlas.start();
