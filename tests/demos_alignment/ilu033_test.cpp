@@ -66,7 +66,14 @@ protected:
     // Opens the page and lets the one-shot timer make the first drawing.
     void SetUp() override {
         s = &program().Show("ilu033");
-        QTest::qWait(30);
+        waitForLog(33);
+    }
+    // Lets the event loop run until `dib` has logged `count` operations (the 1 ms timer may come
+    // late on a busy machine), and a little longer, so that a tick too many would show.
+    void waitForLog(std::size_t count) {
+        for (int i = 0; i < 200 && dib().drawLog().size() < count; ++i)
+            QTest::qWait(10);
+        QTest::qWait(20);
     }
     PictureBox& dib() { return s->pictureBox("dib"); }
     // The last complete drawing of the wall.
@@ -151,7 +158,7 @@ TEST_F(Page33, AChangeBeforeTheFirstTickDrawsAndTheTickDrawsAgain) {
     s = &program().Show("ilu033");
     s->scrollBar("espe").setValue16(2);  // before the event loop has run the timer
     EXPECT_EQ(dib().drawLog().size(), 33u);
-    QTest::qWait(30);
+    waitForLog(66);
     ASSERT_EQ(dib().drawLog().size(), 66u);
     const auto& log = dib().drawLog();
     EXPECT_TRUE(std::equal(log.begin(), log.begin() + 33, log.begin() + 33));
@@ -171,7 +178,7 @@ TEST_F(Page33, LeavingBeforeTheFirstTickAndComingBackDrawsTheDesignWall) {
     s = program().loaded("ilu033");
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(dib().drawLog().empty());
-    QTest::qWait(30);
+    waitForLog(33);
     EXPECT_EQ(dib().drawLog().size(), 33u);
     expectWall(1, 10);
     EXPECT_TRUE(ends.empty());
