@@ -4,6 +4,7 @@
 
 #include "figure.h"
 #include "layout.h"
+#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
@@ -11,11 +12,7 @@ namespace assets {
 void ilu053(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 11, 4.4);
-    page.fillOnly(Qt::black);
-    f.rect(QRectF(-5.3, -2.2, 5.2, 4.4));
-    page.pen(QColor(0x90, 0x90, 0x90), 0);
-    page.brush(Qt::white);
-    f.rect(QRectF(0.1, -2.2, 5.2, 4.4));
+    motif::blackAndWhiteFields(page, f);
     page.fillOnly(QColor(0x80, 0x80, 0x80));
     f.rect(QRectF(-3.3, -0.6, 1.2, 1.2));
     f.rect(QRectF(2.1, -0.6, 1.2, 1.2));

@@ -4,6 +4,7 @@
 
 #include "figure.h"
 #include "layout.h"
+#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
@@ -11,11 +12,7 @@ namespace assets {
 void ilu084(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 11, 4.4);
-    page.fillOnly(Qt::black);
-    f.rect(QRectF(-5.3, -2.2, 5.2, 4.4));
-    page.pen(QColor(0x90, 0x90, 0x90), 0);
-    page.brush(Qt::white);
-    f.rect(QRectF(0.1, -2.2, 5.2, 4.4));
+    motif::blackAndWhiteFields(page, f);
     page.fillOnly(Qt::white);
     f.rect(QRectF(-3.8, -1.1, 2.2, 2.2));
     page.fillOnly(Qt::black);

@@ -121,4 +121,13 @@ void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thi
     }
 }
 
+void blackAndWhiteFields(Page& page, Figure& f)
+{
+    page.fillOnly(Qt::black);
+    f.rect(QRectF(-5.3, -2.2, 5.2, 4.4));
+    page.pen(QColor(0x90, 0x90, 0x90), 0);
+    page.brush(Qt::white);
+    f.rect(QRectF(0.1, -2.2, 5.2, 4.4));
+}
+
 }  // namespace assets::motif

@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include "figure.h"
+#include "layout.h"
 
 namespace assets::motif {
 
@@ -39,5 +40,9 @@ void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse);
 
 // Rays from `centre` out to the rectangle `bounds`, `count` of them.
 void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour);
+
+// Two equal fields side by side in a figure of 11 x 4.4 units, black on the left and white (with a
+// grey edge) on the right, for the pages that set one patch on each.
+void blackAndWhiteFields(Page& page, Figure& f);
 
 }  // namespace assets::motif
