@@ -9,8 +9,8 @@ program=$1 targets=$2 xping=$3 seconds=$4 seed=$5
 RANDOM=$seed
 
 actions=0 rounds=0 slowest=0 slowest_action=
-log=$(mktemp)
-trap 'rm -f "$log"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
+log=${SOAK_X11_LOG:-$(mktemp)}
+trap '[ -n "${SOAK_X11_LOG:-}" ] || rm -f "$log"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
 fail() {
   echo "x11 soak: $*" >&2
@@ -39,11 +39,25 @@ check_alive() {
   [ "$code" -eq 0 ] || fail "the program died with status $code"
   echo "round $rounds ended" >>"$log"
   start
+  known=
 }
 
-pick() {  # a random line of the targets for this window caption
-  local caption=$1
-  awk -F'\t' -v c="$caption" -v r="$RANDOM" '$1 == c { line[n++] = $0 } END { if (n) print line[r % n] }' "$targets"
+# The targets by window caption, read once.
+declare -A lines
+while IFS= read -r l; do
+  caption=${l%%$'\t'*}
+  lines[$caption]+="$l"$'\n'
+done <"$targets"
+
+pick() {  # a random line of the targets for this window caption; the exits only now and then
+  local all=${lines[$1]:-} line
+  [ -n "$all" ] || return 0
+  mapfile -t choices <<<"${all%$'\n'}"
+  for _ in 1 2 3 4 5; do
+    line=${choices[RANDOM % ${#choices[@]}]}
+    case $line in *portada.salir*|*indice.Label3*) ;; *) break ;; esac
+  done
+  echo "$line"
 }
 
 end=$((SECONDS + seconds))
@@ -103,9 +117,10 @@ while [ "$SECONDS" -lt "$end" ]; do
   echo "$actions [$caption] $action" >>"$log"
   # The answer: the program must take the ping within one second of the action.
   kill -0 "$pid" 2>/dev/null || continue
-  windows=$(xdotool search --pid "$pid" 2>/dev/null | tr '\n' ' ')
-  [ -n "$windows" ] || continue
-  if ! ms=$("$xping" 1000 $windows); then
+  # The window acted on may be gone by now (a page turned): the ping goes to every window of the
+  # program known lately as well, and any of them may answer.
+  [ $((actions % 10)) -eq 1 ] && known=$(xdotool search --pid "$pid" 2>/dev/null | tr '\n' ' ')
+  if ! ms=$("$xping" 1000 "$win" ${known:-}); then
     kill -0 "$pid" 2>/dev/null || continue  # it ended meanwhile; check_alive says how
     fail "no answer within one second after: $action"
   fi

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         return 2;
     XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(d);
-    XSelectInput(d, root, SubstructureNotifyMask);  // the answer is sent to the root window
+    // The answer comes to the root window, for those selecting structure events there.
+    XSelectInput(d, root, StructureNotifyMask | SubstructureNotifyMask);
     const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
     const Atom ping = XInternAtom(d, "_NET_WM_PING", False);
     const long token = long(getpid()) & 0x7fffffff;
