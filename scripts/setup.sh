@@ -7,7 +7,7 @@ packages=(
   fonts-liberation2 fontconfig libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils bc
+  xvfb xauth xdotool x11-utils bc openbox libx11-dev
   libwmf-bin libwmf-dev
   hyperfine
 )
