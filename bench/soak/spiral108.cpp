@@ -9,6 +9,8 @@
 #include "shell/program.h"
 #include "shell/units.h"
 
+#include "tests/soak/process.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -18,15 +20,6 @@
 
 namespace {
 
-long residentKb() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4;
-}
 
 bool isLive(int number) {
     for (const auto& page : demos::livePages())
@@ -83,7 +76,7 @@ int main(int argc, char** argv) {
         lastTick = -1;
         QTest::qWait(10000);
         const double mean = ticks > 1 ? sumIntervals / 1e6 / double(ticks - 1) : 0;
-        samples.push_back({at, residentKb(), mean});
+        samples.push_back({at, soak::residentKb(), mean});
         std::printf("spiral108: %4d s  %ld kB  %ld ticks, %.2f ms apart\n", at, samples.back().kb, ticks, mean);
         std::fflush(stdout);
     }

@@ -3,6 +3,7 @@
 #include "app/atlas.h"
 #include "demos/live_pages.h"
 #include "live_page_ranges.h"
+#include "process.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -77,16 +78,6 @@ QRect barPart(const QScrollBar& bar, QStyle::SubControl part) {
     return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar);
 }
 
-long residentKb() {
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    long pages = 0, resident = 0;
-    if (f) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4;
-}
 
 }  // namespace
 
@@ -102,13 +93,6 @@ double Driver::uniform(double lo, double hi) {
 
 int Driver::below(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(rng_);
-}
-
-void Driver::settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 void Driver::startRound() {

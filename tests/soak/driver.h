@@ -53,7 +53,6 @@ private:
     std::vector<Target> targets(shell::Screen& s) const;
     QString act();                      // takes one action, says which
     QString check(const QString& action);
-    void settle();
     double uniform(double lo, double hi);
     int below(int n);
 

@@ -4,6 +4,7 @@
 #include "app/atlas.h"
 #include "shell/program.h"
 #include "shell/units.h"
+#include "tests/soak/process.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -11,22 +12,8 @@
 
 namespace {
 
-long residentKb() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4;
-}
-
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using soak::residentKb;
+using soak::settle;
 
 QString pageName(int n) {
     return QStringLiteral("ilu%1").arg(n, 3, 10, QLatin1Char('0'));

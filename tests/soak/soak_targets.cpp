@@ -8,17 +8,13 @@
 #include "shell/program.h"
 #include "shell/units.h"
 
+#include "tests/soak/process.h"
+
 #include <QApplication>
 #include <cstdio>
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 // The part of `w` that its containers do not clip, in window coordinates.
 QRect shownPart(const QWidget* w, const QWidget* window, QRect r) {
@@ -75,7 +71,7 @@ int main(int argc, char** argv) {
             }
         }
         p.Unload(name);
-        settle();
+        soak::settle();
     }
     return 0;
 }
