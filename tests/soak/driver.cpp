@@ -301,9 +301,9 @@ QString Driver::act() {
         clickAt(win, at);
         return QStringLiteral("click at %1,%2").arg(at.x()).arg(at.y());
     });
-    // Time passes; mostly a moment, sometimes long enough for the slowest timers to tick.
+    // Time passes; mostly a moment, sometimes long enough for the half-second timers to tick.
     choices.emplace_back(2.0, [this] {
-        const int ms = below(5) == 0 ? 200 + below(900) : 5 + below(150);
+        const int ms = below(5) == 0 ? 150 + below(450) : 5 + below(150);
         QTest::qWait(ms);
         return QStringLiteral("wait %1 ms").arg(ms);
     });
