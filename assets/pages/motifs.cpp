@@ -89,7 +89,7 @@ void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse)
         const double r1 = step * ring, r0 = r1 - step;
         const int segments = int(std::lround(M_PI * (ring - 0.5)));  // blocks about as long as the ring is wide
         const double span = 2 * M_PI / segments;
-        const double offset = ring % 2 ? span / 2 : 0;  // the segments of neighbouring rings are staggered
+        const double offset = ring * 0.9;  // rings start at different angles, so that no seam lines up
         for (int s = 0; s < segments; ++s) {
             double a0 = offset + s * span;
             for (int k = 0; k < 4; ++k) {
