@@ -319,7 +319,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los dos cuadros grises son iguales. El de la izquierda ocupa el sitio de un cuadro negro: toca el "
  "blanco por sus cuatro lados y el negro solo por las esquinas. El de la derecha, al revés. Por el contraste "
  "de sus bordes, el de la izquierda debería parecer más oscuro; sin embargo, parece algo más claro.\n\n"
- "Cada gris se compara con la hilera de cuadros a la que parece pertenecer, y no solo con el borde que toca."},
+ "Cada gris se compara con las diagonales de cuadros a las que parece pertenecer, y no solo con el borde que toca."},
 {73, "La luz viene de arriba", "", 0,
  "Los círculos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo dado la vuelta.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
