@@ -5,6 +5,7 @@
 #include "live_page_ranges.h"
 #include "process.h"
 #include "shell/program.h"
+#include "shell/units.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,6 +97,7 @@ int Driver::below(int n) {
 }
 
 void Driver::startRound() {
+    shell::setZoom(1);  // a program starts at 100 %
     atlas_ = std::make_unique<espejismar::Atlas>();
     Program& p = atlas_->program();
     p.hooks.displayed = [this](Screen& s) { guardHandlers(s); };
@@ -269,22 +271,38 @@ QString Driver::act() {
             return QStringLiteral("drag %1").arg(t.name);
         });
     }
-    // Keys go to the control with the focus in the window in front.
+    // Keys come in through the window in front, as from the keyboard: to the control with the
+    // focus, the window's own keys and the zoom.
     struct KeyChoice {
         double weight;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         const char* name;
     };
-    static const KeyChoice keys[] = {
-        {0.6, Qt::Key_Return, "Enter"},  {0.6, Qt::Key_Space, "Space"},     {0.6, Qt::Key_Tab, "Tab"},
-        {0.15, Qt::Key_Backtab, "Shift+Tab"}, {0.15, Qt::Key_Left, "Left"}, {0.15, Qt::Key_Right, "Right"},
-        {0.15, Qt::Key_Up, "Up"},        {0.15, Qt::Key_Down, "Down"},      {0.1, Qt::Key_PageDown, "PageDown"},
+    const KeyChoice keys[] = {
+        {0.6, Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {0.6, Qt::Key_Space, Qt::NoModifier, "Space"},
+        {0.6, Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {0.15, Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+        {0.15, Qt::Key_Left, Qt::NoModifier, "Left"},
+        {0.15, Qt::Key_Right, Qt::NoModifier, "Right"},
+        {0.15, Qt::Key_Up, Qt::NoModifier, "Up"},
+        {0.15, Qt::Key_Down, Qt::NoModifier, "Down"},
+        {0.1, Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+        {0.08, Qt::Key_Escape, Qt::NoModifier, "Escape"},
+        {0.15, Qt::Key(Qt::Key_1 + below(5)), Qt::NoModifier, "a digit"},
+        {0.1, Qt::Key_Up, Qt::AltModifier, "Alt+Up"},
+        {0.25, leafDirection_ > 0 ? Qt::Key_Right : Qt::Key_Left, Qt::AltModifier, "Alt+arrow"},
+        {0.1, Qt::Key_Plus, Qt::ControlModifier, "Ctrl+plus"},
+        {0.1, Qt::Key_Minus, Qt::ControlModifier, "Ctrl+minus"},
+        {0.05, Qt::Key_0, Qt::ControlModifier, "Ctrl+0"},
     };
     for (const KeyChoice& k : keys) {
         choices.emplace_back(k.weight, [&win, k] {
-            QWidget* to = win.focusWidget() ? win.focusWidget() : &win;
-            QTest::keyClick(to, k.key, k.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-            return QStringLiteral("key %1 on %2").arg(QLatin1String(k.name), to->objectName());
+            const QWidget* to = win.focusWidget() ? win.focusWidget() : &win;
+            const QString on = to->objectName();
+            QTest::keyClick(win.windowHandle(), k.key, k.modifiers);
+            return QStringLiteral("key %1 on %2").arg(QLatin1String(k.name), on);
         });
     }
     // The close box of any open window.
@@ -391,6 +409,7 @@ Report Driver::run(int actions, bool verbose) {
     report_ = Report{};
     std::deque<QString> recent;
     const long startKb = residentKb();
+    double zoom = shell::zoom();
     startRound();
     for (int i = 0; i < actions; ++i) {
         Screen* s = front();
@@ -415,6 +434,10 @@ Report Driver::run(int actions, bool verbose) {
         if (recent.size() > 25)
             recent.pop_front();
         ++report_.actions;
+        if (shell::zoom() != zoom) {
+            zoom = shell::zoom();
+            ++report_.zoomChanges;
+        }
         const QString broken = check(action);
         if (!broken.isEmpty()) {
             report_.failure = QStringLiteral("action %1 (%2): %3").arg(i + 1).arg(action, broken);

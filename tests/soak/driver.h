@@ -28,6 +28,7 @@ struct Report {
     int rounds = 0;          // programs started
     long handlerRuns = 0;    // Click, Change and Timer handlers that ran
     int messageBoxes = 0;    // "error de procedimiento" boxes of page 27
+    int zoomChanges = 0;     // the atlas's zoom changed
     double longestActionMs = 0;
     QString longestAction;
     double longestHandlerMs = 0;

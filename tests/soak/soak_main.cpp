@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
     clock.start();
     soak::Driver driver(seed);
     const soak::Report r = driver.run(actions, verbose);
-    std::printf("soak: %d actions in %.1f s over %d rounds, %ld handlers ran, %d procedure boxes\n", r.actions,
-                clock.elapsed() / 1000.0, r.rounds, r.handlerRuns, r.messageBoxes);
+    std::printf("soak: %d actions in %.1f s over %d rounds, %ld handlers ran, %d procedure boxes, %d zoom changes\n",
+                r.actions, clock.elapsed() / 1000.0, r.rounds, r.handlerRuns, r.messageBoxes, r.zoomChanges);
     std::printf("soak: longest action %.1f ms (%s), longest handler %.1f ms (%s)\n", r.longestActionMs,
                 qPrintable(r.longestAction), r.longestHandlerMs, qPrintable(r.longestHandler));
     QStringList live;

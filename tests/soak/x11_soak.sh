@@ -101,7 +101,8 @@ while [ "$SECONDS" -lt "$end" ]; do
     action="click anywhere"
     xdotool mousemove --window "$win" $((RANDOM % gw)) $((RANDOM % gh)) click 1
   elif [ "$roll" -lt 80 ]; then
-    keys=(Return space Tab Tab Left Right Up Down)
+    # No zoom keys: the positions of the targets hold at 100 %.
+    keys=(Return space Tab Tab Left Right Up Down 1 2 3 4 5 alt+Up alt+Left alt+Right alt+Right Escape)
     key=${keys[RANDOM % ${#keys[@]}]}
     action="key $key"
     xdotool key "$key"
