@@ -62,6 +62,7 @@ public:
         std::function<void(int exitCode)> end;                                      // default: leave the event loop
         std::function<void(const QString& text, const QString& title)> messageBox;  // default: a real box
         std::function<void(Screen&)> displayed;                                     // after a screen is shown
+        std::function<void(Screen&)> painted;                                       // after Screen::paintNow
     };
     Hooks hooks;
     bool recordDrawing = false;  // picture boxes keep a log of their drawing operations
