@@ -2,7 +2,8 @@
 // of the display. Measured from the paint that put the black square on the display to the paint
 // that put the white one there (both waited for until the display had them). On X
 // (QT_QPA_PLATFORM=xcb, e.g. under xvfb-run) the black square is also read back from the display
-// server at its paint: `on_screen` is the share of trials where it really was there.
+// server at its paint: `on_screen` is the share of
+// (untimed) trials where it really was there.
 //
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/demos_contrast/bench_demos_contrast
 
@@ -29,14 +30,16 @@ void BM_MaskedSquareShowing(benchmark::State& state) {
     program.hooks.end = [](int) {};
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     std::vector<Clock::time_point> paints;
-    int seenBlack = 0;
+    bool readBack = false;
+    int seenBlack = 0, checked = 0;
     program.hooks.painted = [&](shell::Screen& s) {
         paints.push_back(Clock::now());
-        if (x11 && paints.size() % 2 == 1) {
+        if (readBack && paints.size() == 1) {
             // What the display server holds where the square is, read back from it.
             QWidget& square = s.pictureBox("cuadro");
             const QPoint centre = square.mapToGlobal(square.rect().center());
             const QImage pixel = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
+            ++checked;
             if (!pixel.isNull() && pixel.pixelColor(0, 0) == QColor(Qt::black))
                 ++seenBlack;
         }
@@ -46,8 +49,15 @@ void BM_MaskedSquareShowing(benchmark::State& state) {
         QApplication::processEvents();
     s.scrollBar("cursor").setValue16(v);
     const auto intended = v * demos::ilu088::kStep + s.displayFrame();
+    // First a few trials that read the square back from the display (outside the timing).
+    readBack = x11;
+    for (int i = 0; readBack && i < 3; ++i) {
+        paints.clear();
+        s.button("ejecutar").click();
+        QApplication::processEvents();
+    }
+    readBack = false;
     double worst = 0;
-    int trials = 0;
     for (auto _ : state) {
         paints.clear();
         s.button("ejecutar").click();
@@ -58,13 +68,12 @@ void BM_MaskedSquareShowing(benchmark::State& state) {
         const auto shown = paints[1] - paints[0];
         state.SetIterationTime(std::chrono::duration<double>(shown).count());
         worst = std::max(worst, std::abs(std::chrono::duration<double, std::milli>(shown - intended).count()));
-        ++trials;
         QApplication::processEvents();
     }
     state.counters["intended_ms"] = std::chrono::duration<double, std::milli>(intended).count();
     state.counters["worst_error_ms"] = worst;
-    if (x11 && trials > 0)
-        state.counters["on_screen"] = double(seenBlack) / trials;
+    if (checked > 0)
+        state.counters["on_screen"] = double(seenBlack) / checked;
 }
 
 }  // namespace
