@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 
 using shell::Colour;
@@ -73,6 +74,34 @@ TEST_F(Page88, ATrialShowsTheSquareBlackThenTheFrameBlackAroundAWhiteSquare) {
     EXPECT_EQ(paints[1].framePixel, QColor(Qt::black));
     settle();
     EXPECT_EQ(paints.size(), 2u);
+}
+
+// Records the square's and the frame's colours each time the square is painted.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(Screen& s) : s_(s) { s.pictureBox("cuadro").installEventFilter(this); }
+    std::vector<std::pair<Colour, Colour>> seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            seen.emplace_back(s_.pictureBox("cuadro").backColor(), s_.shape("marco").borderColor());
+        return false;
+    }
+
+private:
+    Screen& s_;
+};
+
+// The square never shows white before the frame is black: no paint comes between the two.
+TEST_F(Page88, TheSquareTurnsWhiteAndTheFrameBlackInOnePaint) {
+    PaintWatch watch(*s);
+    trial();
+    settle();
+    using P = std::pair<Colour, Colour>;
+    auto states = watch.seen;  // the same state painted again changes nothing on the screen
+    states.erase(std::unique(states.begin(), states.end()), states.end());
+    EXPECT_EQ(states, (std::vector<P>{{shell::kBlack, shell::kWhite}, {shell::kWhite, shell::kBlack}}));
 }
 
 TEST_F(Page88, TheFrameStaysBlackUntilTheBarMoves) {
