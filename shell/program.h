@@ -70,11 +70,8 @@ public:
         std::function<void(int exitCode)> end;                                      // default: leave the event loop
         std::function<void(const QString& text, const QString& title)> messageBox;  // default: a real box
         std::function<void(Screen&)> displayed;                                     // after a screen is shown
-<<<<<<< HEAD
         std::function<QRect()> availableArea;  // default: the primary screen's available geometry
-=======
         std::function<void(Screen&)> painted;                                       // after Screen::paintNow
->>>>>>> i10
     };
     Hooks hooks;
     bool recordDrawing = false;  // picture boxes keep a log of their drawing operations
