@@ -5,6 +5,7 @@
 #include "demos/lines/ilu003.h"
 #include "demos/lines/ilu006.h"
 #include "shell/program.h"
+#include "shell/units.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -133,6 +134,68 @@ QString page39(Program& p) {
     return f.text();
 }
 
+// Page 56 keeps no variables. The sixteen squares share one colour of the three buttons (green
+// at first); the eight bands share one grey: the design's light grey, or v, v, v with v the Value
+// of `grisear` (0 to 200).
+QString page56(Program& p) {
+    Faults f;
+    if (const Screen* s = p.loaded("ilu056")) {
+        const shell::Colour square = s->shape("color", 1).backColor();
+        f.require(square == shell::kRed || square == shell::kGreen || square == shell::kBlue,
+                  QStringLiteral("the squares are 0x%1").arg(square, 0, 16));
+        for (int i = 2; i <= 16; ++i)
+            f.require(s->shape("color", i).backColor() == square, QStringLiteral("color(%1) differs from color(1)").arg(i));
+        const shell::Colour grey = s->shape("gris", 1).backColor();
+        const int v = int(grey & 0xFF);
+        f.require(grey == shell::rgb(0xE0, 0xE0, 0xE0) || (grey == shell::rgb(v, v, v) && v <= 200),
+                  QStringLiteral("the bands are 0x%1").arg(grey, 0, 16));
+        for (int i = 2; i <= 8; ++i)
+            f.require(s->shape("gris", i).backColor() == grey, QStringLiteral("gris(%1) differs from gris(1)").arg(i));
+    }
+    return f.text();
+}
+
+// Positions read back from a picture box are whole pixels: within one pixel of the twips set.
+bool near(double twips, double wanted) {
+    return std::abs(twips - wanted) <= shell::twipsPerPixel() + 0.5;
+}
+
+// Page 57 keeps no variables. The pencil `d6` stands 10 x v + 900 twips into `d4`, v from -50 to 50.
+QString page57(Program& p) {
+    Faults f;
+    if (const Screen* s = p.loaded("ilu057")) {
+        const double left = s->pictureBox("d6").Left();
+        f.within("d6.Left", left, 400 - shell::twipsPerPixel(), 1400 + shell::twipsPerPixel());
+        f.require(near(left, 10 * s->scrollBar("mover").Value() + 900), "d6 is not where `mover` puts it");
+    }
+    return f.text();
+}
+
+// Page 66 keeps no variables. The four arms stand d = 50 x v twips out (v from 0 to 10), all four
+// the same distance.
+QString page66(Program& p) {
+    Faults f;
+    if (const Screen* s = p.loaded("ilu066")) {
+        const double d = 50.0 * s->scrollBar("separador").Value();
+        f.require(near(s->pictureBox("norte").Top(), 948 - d) && near(s->pictureBox("sur").Top(), 2172 + d) &&
+                      near(s->pictureBox("este").Left(), 2194 + d) && near(s->pictureBox("oeste").Left(), 960 - d),
+                  "the arms do not stand where `separador` puts them");
+    }
+    return f.text();
+}
+
+// Page 88 keeps no variables. The square is black only while a trial holds the thread: between
+// actions it is white; the frame is white (at rest) or black (after a trial).
+QString page88(Program& p) {
+    Faults f;
+    if (const Screen* s = p.loaded("ilu088")) {
+        f.require(s->pictureBox("cuadro").backColor() == shell::kWhite, "the square is not white between trials");
+        const shell::Colour frame = s->shape("marco").borderColor();
+        f.require(frame == shell::kWhite || frame == shell::kBlack, QStringLiteral("the frame is 0x%1").arg(frame, 0, 16));
+    }
+    return f.text();
+}
+
 }  // namespace
 
 std::span<const LivePageRanges> livePageRanges() {
@@ -143,6 +206,10 @@ std::span<const LivePageRanges> livePageRanges() {
         {27, page27},
         {33, nullptr},
         {39, page39},
+        {56, page56},
+        {57, page57},
+        {66, page66},
+        {88, page88},
     };
     return rows;
 }
