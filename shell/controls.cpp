@@ -170,7 +170,8 @@ void PictureBox::setBackColor(Colour c) {
         layer_.fill(Qt::transparent);
     current_ = QPointF(0, 0);
     Surface::setBackColor(c);
-    repaint();
+    if (screen().paintingHeld() == 0)
+        repaint();
 }
 
 void PictureBox::setPictureBytes(QByteArrayView bytes) {

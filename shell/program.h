@@ -71,6 +71,7 @@ public:
         std::function<void(const QString& text, const QString& title)> messageBox;  // default: a real box
         std::function<void(Screen&)> displayed;                                     // after a screen is shown
         std::function<QRect()> availableArea;  // default: the primary screen's available geometry
+        std::function<void(Screen&)> painted;                                       // after Screen::paintNow
     };
     Hooks hooks;
     bool recordDrawing = false;  // picture boxes keep a log of their drawing operations

@@ -3,12 +3,21 @@
 #include "program.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#if defined(ESPEJISMAR_HAVE_XCB) && QT_CONFIG(xcb)
+#define ESPEJISMAR_WAIT_FOR_X 1
+#include <xcb/xcb.h>
+#endif
 
 namespace shell {
 
@@ -79,6 +88,40 @@ void Screen::click(const QString& control) {
     } else if (Label* l = labels_.value(control); l && l->visible()) {
         raise(l->onClick);
     }
+}
+
+namespace {
+// Returns when the display server has carried out every request sent to it so far (the pictures
+// of the last paint included). Elsewhere than on X the flush of the paint is all there is.
+void waitForDisplay() {
+#ifdef ESPEJISMAR_WAIT_FOR_X
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
+        // A round trip: the reply comes after everything sent before the request.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+#endif
+}
+}  // namespace
+
+void Screen::paintNow() {
+    if (!loaded_ || !window_ || !window_->isVisible())
+        return;
+    // The paint the event loop would make next, made here: only the parts that changed.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window_, &request);
+    waitForDisplay();
+    if (program_.hooks.painted)
+        program_.hooks.painted(*this);
+}
+
+std::chrono::nanoseconds Screen::displayFrame() const {
+    double hz = 60;
+    if (const QScreen* s = window_ ? window_->QWidget::screen() : QGuiApplication::primaryScreen())
+        if (s->refreshRate() >= 1)
+            hz = s->refreshRate();
+    return std::chrono::nanoseconds(std::llround(1e9 / hz));
 }
 
 void Screen::build() {

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <chrono>
 #include <functional>
 
 class QShortcut;
@@ -59,6 +60,15 @@ public:
     // The focusable controls in tab order.
     const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
 
+    // Paints every change of the window that is still waiting for the event loop, now, and returns
+    // once the display has it; for handlers that hold the thread afterwards. No input is handled.
+    void paintNow();
+    // One refresh period of the display the window is on.
+    std::chrono::nanoseconds displayFrame() const;
+    // While greater than zero, changes that would repaint at once wait for the next paintNow (see
+    // PaintTogether).
+    int paintingHeld() const { return paintHeld_; }
+
 private:
     friend class Program;
     void build();
@@ -88,6 +98,25 @@ private:
     QHash<QString, QWidget*> widgets_;
     std::vector<QWidget*> tabOrder_;
     std::vector<QShortcut*> keys_;  // children of the window, taken out at unload
+    int paintHeld_ = 0;
+    friend class PaintTogether;
+};
+
+// The changes a handler makes while one of these lives reach the display as one paint, when it
+// goes: e.g. a picture box's new background and a shape's new border, which would otherwise show
+// one after the other.
+class PaintTogether {
+public:
+    explicit PaintTogether(Screen& screen) : screen_(screen) { ++screen_.paintHeld_; }
+    ~PaintTogether() {
+        --screen_.paintHeld_;
+        screen_.paintNow();
+    }
+    PaintTogether(const PaintTogether&) = delete;
+    PaintTogether& operator=(const PaintTogether&) = delete;
+
+private:
+    Screen& screen_;
 };
 
 }  // namespace shell
