@@ -93,10 +93,11 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
 {
     // The title's baseline starts at (250, 860) and the first line of the text just below it, so
     // that turning the page does not make them jump. Pages 3 and 27 draw neither (their texts are
-    // live labels), page 78 has no heading and sets its title and text that much higher, and page
-    // 39 prints its text under the two live pictures.
+    // live labels), page 57 has its live ring where a title would stand (its text names the ring
+    // in its first words), page 78 has no heading and sets its title and text that much higher,
+    // and page 39 prints its text under the two live pictures.
     for (int n = 1; n <= 117; ++n) {
-        if (n == 3 || n == 27)
+        if (n == 3 || n == 27 || n == 57)
             continue;
         const scan::Scan s = scanned(pageName(n));
         const auto plan = catalogue::planOf(n);
