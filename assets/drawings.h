@@ -1,7 +1,8 @@
 #pragma once
 // The drawings built into the program: page drawings "ilu001" ... "ilu117", the cover picture
-// "portada", the page-85 window drawing "ilu085_ventana" and the pictures "ilu039_dib1" and
-// "ilu039_dib2". They are resources under :/drawings/<name>.wmf.
+// "portada", the page-85 window drawing "ilu085_ventana" and the pictures of live pages
+// ("ilu039_dib1", "ilu039_dib2", "ilu103_anillos", "ilu104_base1" ... "ilu104_base4"). They are
+// resources under :/drawings/<name>.wmf.
 
 #include <QByteArray>
 #include <QStringList>

@@ -6,6 +6,11 @@
 #include "alignment/ilu027.h"
 #include "alignment/ilu033.h"
 #include "alignment/ilu039.h"
+#include "motion/ilu103.h"
+#include "motion/ilu104.h"
+#include "motion/ilu107.h"
+#include "motion/ilu108.h"
+#include "motion/ilu109.h"
 
 namespace demos {
 
@@ -19,6 +24,11 @@ std::span<const catalogue::LivePage> livePages() {
         {27, demos::ilu027::controls, demos::ilu027::wire},
         {33, demos::ilu033::controls, demos::ilu033::wire},
         {39, demos::ilu039::controls, demos::ilu039::wire},
+        {103, demos::ilu103::controls, demos::ilu103::wire},
+        {104, demos::ilu104::controls, demos::ilu104::wire},
+        {107, demos::ilu107::controls, demos::ilu107::wire},
+        {108, demos::ilu108::controls, demos::ilu108::wire},
+        {109, demos::ilu109::controls, demos::ilu109::wire},
     };
     return pages;
 }

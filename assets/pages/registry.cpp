@@ -71,6 +71,9 @@ std::vector<NamedDrawing> allDrawings()
     out.push_back({QStringLiteral("ilu085_ventana"), ilu085Window()});
     out.push_back({QStringLiteral("ilu039_dib1"), ilu039Picture(false)});
     out.push_back({QStringLiteral("ilu039_dib2"), ilu039Picture(true)});
+    out.push_back({QStringLiteral("ilu103_anillos"), ilu103Rings()});
+    for (int i = 1; i <= 4; ++i)
+        out.push_back({QStringLiteral("ilu104_base%1").arg(i), ilu104Picture(i)});
     return out;
 }
 
