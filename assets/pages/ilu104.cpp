@@ -66,7 +66,7 @@ QImage paperDisc(int side, double radius)
             const double h = paper.at(u, v);
             const double gx = (paper.at(u + step, v) - h) / step, gy = (paper.at(u, v + step) - h) / step;
             // Lambert light from the upper left on the surface (x, y, h) scaled to a shallow relief.
-            const double nx = -gx * 0.012, ny = -gy * 0.012, nz = 1;
+            const double nx = -gx * 0.035, ny = -gy * 0.035, nz = 1;
             const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
             const double light = std::clamp((-0.5 * nx - 0.6 * ny + 0.62 * nz) / len, 0.0, 1.0);
             const double k = 0.45 + 0.75 * light;
