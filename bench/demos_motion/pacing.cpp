@@ -37,7 +37,8 @@ struct Run {
     int ticks = 0, paints = 0;
 };
 
-// Shows `page`, waits for its first drawing, presses `start`, and times `timer` for `seconds`.
+// Shows `page`, waits for its first drawing, presses `start`, and times `timer` for `seconds`,
+// counting the repaints of the control `painted`.
 Run animate(shell::Program& program, const char* page, const char* start, const char* timer, const char* painted,
             double seconds) {
     shell::Screen& s = program.Show(page);
@@ -56,14 +57,15 @@ Run animate(shell::Program& program, const char* page, const char* start, const 
         handler();
     };
     PaintCounter counter;
-    s.widget(painted)->installEventFilter(&counter);
+    QWidget* watched = s.widget(painted);
+    watched->installEventFilter(&counter);
     const double cpu0 = cpuSeconds();
     clock.start();
     s.button(start).click();
     QTest::qWait(int(seconds * 1000));
     run.wall = double(clock.nsecsElapsed()) / 1e9;
     run.cpu = cpuSeconds() - cpu0;
-    s.widget(painted)->removeEventFilter(&counter);
+    watched->removeEventFilter(&counter);
     run.paints = counter.paints;
     program.Unload(page);
     return run;
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
     const double frame = shell::frameMilliseconds();
     std::printf("display frame %.0f ms (refresh %.2f Hz)\n", frame, QGuiApplication::primaryScreen()->refreshRate());
     report("page 108, 1 ms timer", animate(program, "ilu108", "iniciar", "tiempo", "fondo", seconds), frame);
-    report("page 103, 20 ms timer", animate(program, "ilu103", "oscilar", "tiempo", "cuadro", seconds), 20);
+    // A move of `cuadro` copies the figure on the screen and repaints the strip of the page picture
+    // it uncovers: each jump is one repaint of `Picture1`.
+    report("page 103, 20 ms timer", animate(program, "ilu103", "oscilar", "tiempo", "Picture1", seconds), 20);
     return 0;
 }
