@@ -114,13 +114,14 @@ void PictureBox::Line(QPointF p1, QPointF p2, std::optional<Colour> colour) {
     {
         LayerPainter p(img);
         const QPointF a = toDevice(p1), b = toDevice(p2);
-        if (a == b && drawWidth_ > 1 && c.alpha() == 255) {
+        const int w = zoomedPixels(int(drawWidth_));
+        if (a == b && w > 1 && c.alpha() == 255) {
             p.end();
-            setDot(img, a, c, drawWidth_);  // the same dot as PSet makes
+            setDot(img, a, c, w);  // the same dot as PSet makes
         } else if (a == b) {
-            paintDot(p, a, c, drawWidth_);
+            paintDot(p, a, c, w);
         } else {
-            p.setPen(QPen(c, drawWidth_, Qt::SolidLine, drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+            p.setPen(QPen(c, w, Qt::SolidLine, w > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
             p.drawLine(a, b);
         }
     }
@@ -133,7 +134,7 @@ void PictureBox::drawBox(QPointF p1, QPointF p2, const QColor& edge, const QBrus
     {
         LayerPainter p(img);
         const QRectF r = QRectF(toDevice(p1), toDevice(p2)).normalized();
-        p.setPen(QPen(edge, drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(edge, zoomedPixels(int(drawWidth_)), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(inside);
         p.drawRect(r);
     }
@@ -163,11 +164,12 @@ void PictureBox::PSet(QPointF pt, std::optional<Colour> colour) {
     const QColor c = colourOf(colour);
     record({DrawOp::Point, pt, pt, colour.value_or(foreColor()), drawWidth_});
     QImage& img = ensureLayer();
-    if (drawWidth_ > 1 && c.alpha() == 255) {
-        setDot(img, toDevice(pt), c, drawWidth_);
+    const int width = zoomedPixels(int(drawWidth_));
+    if (width > 1 && c.alpha() == 255) {
+        setDot(img, toDevice(pt), c, width);
     } else {
         LayerPainter p(img);
-        paintDot(p, toDevice(pt), c, drawWidth_);
+        paintDot(p, toDevice(pt), c, width);
     }
     current_ = pt;
     update();
@@ -298,7 +300,7 @@ void Button::paintEvent(QPaintEvent*) {
         r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
                     style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(2, 1, -2, -1) & r.adjusted(-4, -4, 4, 4), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    drawTextAsDesigned(p, rect().adjusted(2, 1, -2, -1) & r.adjusted(-4, -4, 4, 4), Qt::AlignCenter | Qt::TextWordWrap, caption_, font());
 }
 
 // ---- ScrollBar ----

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 
 namespace shell {
@@ -68,6 +70,15 @@ void Screen::raise(const std::function<void()>& handler) {
     if (!loaded_ || !handler)
         return;
     program_.dispatch(handler);
+}
+
+void Screen::click(const QString& control) {
+    if (Button* b = buttons_.value(control)) {
+        if (b->isVisibleTo(window_) && b->isEnabled())
+            raise(b->onClick);
+    } else if (Label* l = labels_.value(control); l && l->visible()) {
+        raise(l->onClick);
+    }
 }
 
 void Screen::build() {
@@ -209,6 +220,14 @@ void Screen::build() {
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 
+    for (const AccessKey& k : design_.keys) {
+        auto* shortcut = new QShortcut(k.key, w);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, [this, control = QString::fromUtf8(k.control)] { click(control); });
+        keys_.push_back(shortcut);
+    }
+
     for (Timer* t : timers_)
         if (t->Enabled())
             t->setEnabled(true);
@@ -227,6 +246,8 @@ void Screen::display() {
         if (QScreen* s = QGuiApplication::primaryScreen())
             window_->setGeometry(s->availableGeometry());
         window_->showMaximized();
+        if (QWindow* native = window_->windowHandle())
+            native->installEventFilter(program_.zoomKeys());  // before any control sees a key
         for (QWidget* w : tabOrder_) {
             if (w->isVisibleTo(window_) && w->isEnabled()) {
                 w->setFocus(Qt::OtherFocusReason);
@@ -244,6 +265,9 @@ void Screen::unloadNow() {
     loaded_ = false;
     for (Timer* t : timers_)
         t->stop();
+    for (QShortcut* k : keys_)
+        delete k;
+    keys_.clear();
     if (window_) {
         window_->removeEventFilter(this);
         window_->hide();

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <functional>
 
+class QShortcut;
+
 namespace shell {
 
 class Program;
@@ -51,6 +53,8 @@ public:
 
     // Runs a handler of this screen, unless the screen has been unloaded meanwhile.
     void raise(const std::function<void()>& handler);
+    // Does what a click on the control does: a visible, enabled button, or a visible label.
+    void click(const QString& control);
 
     // The focusable controls in tab order.
     const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
@@ -83,6 +87,7 @@ private:
     QHash<QString, LineControl*> lines_;
     QHash<QString, QWidget*> widgets_;
     std::vector<QWidget*> tabOrder_;
+    std::vector<QShortcut*> keys_;  // children of the window, taken out at unload
 };
 
 }  // namespace shell
