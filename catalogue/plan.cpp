@@ -472,7 +472,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Mire un rato la espiral de tres bandas mientras gira, y después mire la figura de triángulos de colores "
  "de la derecha. Algunas personas ven pequeños cuerpos que se mueven."},
 {109, "Cascada de rayas", "", 0,
- "Mire el cuadro rojo mientras las rayas bajan. Cuando las rayas se detienen, el cuadro parece subir. "
+ "Toque “animar” y mire el cuadro rojo mientras las rayas bajan: el cuadro, que está quieto, parece subir. "
  "Es la ilusión de la cascada, que ya vimos en la sección de movimiento."},
 
 // ---- Postimagen (110-117) ----
