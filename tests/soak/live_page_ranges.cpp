@@ -4,6 +4,11 @@
 #include "demos/alignment/ilu039.h"
 #include "demos/lines/ilu003.h"
 #include "demos/lines/ilu006.h"
+#include "demos/motion/ilu103.h"
+#include "demos/motion/ilu104.h"
+#include "demos/motion/ilu107.h"
+#include "demos/motion/ilu108.h"
+#include "demos/motion/ilu109.h"
 #include "shell/program.h"
 #include "shell/units.h"
 
@@ -196,6 +201,70 @@ QString page88(Program& p) {
     return f.text();
 }
 
+// Page 103: the ring figure jumps 100 twips either side of 3000.
+QString page103(Program& p) {
+    const auto& v = p.vars<demos::ilu103::Vars>("ilu103");
+    Faults f;
+    f.oneOf<std::int16_t>("sentido", v.sentido, {-1, 0, 1});
+    f.oneOf<std::int16_t>("amplitud", v.amplitud, {0, 100});
+    f.zeroOrWithin("posicion", v.posicion, 2900 - 2 * shell::twipsPerPixel(), 3100 + 2 * shell::twipsPerPixel());
+    return f.text();
+}
+
+// Page 104: two phases of +1 or -1.
+QString page104(Program& p) {
+    const auto& v = p.vars<demos::ilu104::Vars>("ilu104");
+    Faults f;
+    f.oneOf<std::int16_t>("fase1", v.fase1, {-1, 0, 1});
+    f.oneOf<std::int16_t>("fase2", v.fase2, {-1, 0, 1});
+    return f.text();
+}
+
+// A spiral's turn: 0 at first, then lowered by whole steps of `avance`.
+void turn(Faults& f, const char* name, double fase, double avance) {
+    f.within(name, fase, -1e300, 0);
+    if (avance != 0)
+        f.require(std::abs(fase / avance - std::round(fase / avance)) < 1e-6,
+                  QStringLiteral("%1 is not a whole number of steps").arg(QLatin1String(name)));
+}
+
+// Page 107: two spirals of 1001 dots, turning 30 degrees a tick.
+QString page107(Program& p) {
+    const auto& v = p.vars<demos::ilu107::Vars>("ilu107");
+    constexpr double kPi = 3.14159;
+    Faults f;
+    f.oneOf("incremento1", v.incremento1, {0.0, kPi / 96});
+    f.oneOf("incremento2", v.incremento2, {0.0, kPi / 96});
+    f.oneOf("avance1", v.avance1, {0.0, kPi / 6});
+    f.oneOf("avance2", v.avance2, {0.0, kPi / 6});
+    turn(f, "fase1", v.fase1, v.avance1);
+    turn(f, "fase2", v.fase2, v.avance2);
+    f.within("punto1", v.punto1, 0, 1001);
+    f.within("punto2", v.punto2, 0, 1001);
+    return f.text();
+}
+
+// Page 108: one spiral of 3001 dots in three bands, turning 30 degrees a tick.
+QString page108(Program& p) {
+    const auto& v = p.vars<demos::ilu108::Vars>("ilu108");
+    constexpr double kPi = 3.14159;
+    Faults f;
+    f.oneOf("incremento", v.incremento, {0.0, kPi / 128});
+    f.oneOf("avance", v.avance, {0.0, kPi / 6});
+    turn(f, "fase", v.fase, v.avance);
+    f.within("punto", v.punto, 0, 3001);
+    return f.text();
+}
+
+// Page 109: the first band's top edge between 100 and 118 (110 at rest), handed on as `cima`.
+QString page109(Program& p) {
+    const auto& v = p.vars<demos::ilu109::Vars>("ilu109");
+    Faults f;
+    f.zeroOrWithin("nivel", v.nivel, 100, 118);
+    f.zeroOrWithin("cima", v.cima, 100, 118);
+    return f.text();
+}
+
 }  // namespace
 
 std::span<const LivePageRanges> livePageRanges() {
@@ -210,6 +279,11 @@ std::span<const LivePageRanges> livePageRanges() {
         {57, page57},
         {66, page66},
         {88, page88},
+        {103, page103},
+        {104, page104},
+        {107, page107},
+        {108, page108},
+        {109, page109},
     };
     return rows;
 }
