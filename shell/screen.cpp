@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <algorithm>
 
 namespace shell {
@@ -80,6 +81,7 @@ void Screen::build() {
                           Qt::WindowCloseButtonHint);
     }
     window_ = w;
+    const bool onScreen = w->isVisible();  // taken over from the screen unloaded just before
     w->setWindowTitle(design_.caption);
     w->setWindowIcon(program_.icon());
     w->setObjectName(name_);
@@ -87,7 +89,8 @@ void Screen::build() {
     w->setForeColor(design_.fore);
     if (design_.font)
         w->setFont(toQFont(*design_.font));
-    w->resize(toPixels(design_.width), toPixels(design_.height));
+    if (!onScreen)
+        w->resize(toPixels(design_.width), toPixels(design_.height));
     if (!design_.picture.isEmpty())
         w->setPicture(program_.pictures().picture(design_.picture), false);
     w->installEventFilter(this);
@@ -183,6 +186,8 @@ void Screen::build() {
                     made_widget->setFont(toQFont(*c.font));
                 if (!c.visible)
                     made_widget->setVisible(false);
+                else if (onScreen)
+                    made_widget->show();  // children of a shown window are not shown with it
                 widgets_.insert(k, made_widget);
                 windowed[parent].push_back(made_widget);
             }
@@ -222,22 +227,34 @@ void Screen::runFormLoad() {
 void Screen::display() {
     if (!loaded_)
         return;
-    if (!window_->isVisible()) {
-        // Fill the screen even where no window manager honours the request to maximize.
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            window_->setGeometry(s->availableGeometry());
-        window_->showMaximized();
+    if (!displayed_) {
+        displayed_ = true;
+        if (!window_->isVisible()) {
+            // Fill the screen even where no window manager honours the request to maximize.
+            if (QScreen* s = QGuiApplication::primaryScreen())
+                window_->setGeometry(s->availableGeometry());
+        }
+        window_->showMaximized();  // nothing to do for a window taken over maximized
+        appeared_.start();
         for (QWidget* w : tabOrder_) {
             if (w->isVisibleTo(window_) && w->isEnabled()) {
                 w->setFocus(Qt::OtherFocusReason);
                 break;
             }
         }
+        // The pointer may rest where a hand-cursor label has just appeared.
+        for (Surface* s : containers_)
+            s->updateCursor();
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {  // it cannot stack windows
         window_->raise();
         window_->activateWindow();
     }
+    program_.displayed(window_);
+}
+
+bool Screen::appearedWithinDoubleClick() const {
+    return appeared_.isValid() && appeared_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void Screen::unloadNow() {
@@ -246,9 +263,8 @@ void Screen::unloadNow() {
         t->stop();
     if (window_) {
         window_->removeEventFilter(this);
-        window_->hide();
         window_->retire();
-        program_.keepSpareWindow(window_);
+        program_.keepSpareWindow(window_);  // hides it, unless the next screen takes it over
         window_ = nullptr;
     }
     deleteLater();

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "design.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <functional>
@@ -52,6 +53,10 @@ public:
     // Runs a handler of this screen, unless the screen has been unloaded meanwhile.
     void raise(const std::function<void()>& handler);
 
+    // True for a click that comes within the system's double-click interval after the screen
+    // appeared: the second half of a double click aimed at the screen before it.
+    bool appearedWithinDoubleClick() const;
+
     // The focusable controls in tab order.
     const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
 
@@ -70,6 +75,8 @@ private:
     ScreenDesign design_;
     QString name_;
     bool loaded_ = false;
+    bool displayed_ = false;
+    QElapsedTimer appeared_;
     Surface* window_ = nullptr;
     std::function<void()> formLoad_;
     QHash<QString, Surface*> containers_;

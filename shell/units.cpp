@@ -43,6 +43,10 @@ void setTwipsPerPixel(double tpp) {
     g_twipsPerPixel = tpp;
 }
 
+int pixelAt(double twips) {
+    return int(std::floor(twips / twipsPerPixel()));
+}
+
 int toPixels(double twips) {
     return int(std::lround(twips / twipsPerPixel()));
 }

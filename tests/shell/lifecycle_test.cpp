@@ -56,6 +56,8 @@ TEST(Lifecycle, UnloadStopsTimersAndNoEventOfTheScreenRunsAfterwards) {
 
     s.button("salir").click();  // unloads its own screen from inside its handler
     EXPECT_EQ(t.program.loaded("reloj"), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())  // no screen followed: its window is gone
+        EXPECT_FALSE(w->isVisible() && w->windowTitle() == "reloj");
     const int ticksAtUnload = c.ticks;
     QTest::qWait(60);
     EXPECT_EQ(c.ticks, ticksAtUnload);
