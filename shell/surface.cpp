@@ -42,15 +42,15 @@ Label::Label(Surface& owner, const Control& d, const QFont& font)
       back_(orDefault(d.back, kWindowBackground)),
       transparent_(d.transparent),
       align_(d.align),
-      hand_(d.hand) {}
+      hand_(d.hand),
+      description_(QString::fromUtf8(d.description ? d.description : "")) {}
 
 void Label::paint(QPainter& p) const {
     if (!transparent_)
         p.fillRect(rect_, toQColor(back_));
-    p.setFont(font_);
     p.setPen(toQColor(fore_));
     const int h = align_ == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-    p.drawText(rect_, h | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    drawTextAsDesigned(p, rect_, h | Qt::AlignTop | Qt::TextWordWrap, caption_, font_);
 }
 
 Shape::Shape(Surface& owner, const Control& d)
@@ -67,7 +67,7 @@ void Shape::paint(QPainter& p) const {
         p.fillRect(rect_, toQColor(back_));
     if (borderOn_) {
         // The border lies inside the shape's rectangle, whatever its width.
-        const int w = borderWidth_;
+        const int w = zoomedPixels(borderWidth_);
         const QColor c = toQColor(border_);
         p.fillRect(QRect(rect_.left(), rect_.top(), rect_.width(), w), c);
         p.fillRect(QRect(rect_.left(), rect_.bottom() - w + 1, rect_.width(), w), c);
@@ -97,11 +97,12 @@ void LineControl::paint(QPainter& p) const {
     const QPoint o = owner_.innerOrigin();
     const int c1 = pixelAt(x1_), r1 = pixelAt(y1_), c2 = pixelAt(x2_), r2 = pixelAt(y2_);
     const QColor colour = toQColor(colour_);
+    const int width = zoomedPixels(width_);
     const bool horizontal = r1 == r2, vertical = c1 == c2;
     if (horizontal || vertical) {
-        // Whole pixels, both ends included, `width_` pixels across the line.
+        // Whole pixels, both ends included, `width` pixels across the line.
         QRect r(QPoint(std::min(c1, c2), std::min(r1, r2)), QPoint(std::max(c1, c2), std::max(r1, r2)));
-        const int before = width_ / 2, after = width_ - 1 - before;
+        const int before = width / 2, after = width - 1 - before;
         if (horizontal)
             r.adjust(0, -before, 0, after);
         if (vertical)
@@ -111,7 +112,7 @@ void LineControl::paint(QPainter& p) const {
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(colour, width_, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
     const QPointF centre(0.5, 0.5);
     p.drawLine(QPointF(o + QPoint(c1, r1)) + centre, QPointF(o + QPoint(c2, r2)) + centre);
     p.restore();
@@ -161,7 +162,8 @@ void Surface::rebind(Screen& screen) {
 }
 
 QRect Surface::innerRect() const {
-    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    const int b = zoomedPixels(1);  // a flat one-pixel line
+    return border_ ? rect().adjusted(b, b, -b, -b) : rect();
 }
 
 double Surface::innerWidthTwips() const {
