@@ -317,8 +317,14 @@ void Screen::display() {
     program_.displayed(window_);
 }
 
+void Screen::raiseMouseClick(const std::function<void()>& handler) {
+    mouseClick_ = true;
+    raise(handler);  // an unloaded screen object lasts until the event loop comes round
+    mouseClick_ = false;
+}
+
 bool Screen::appearedWithinDoubleClick() const {
-    return appeared_.isValid() && appeared_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    return mouseClick_ && appeared_.isValid() && appeared_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void Screen::unloadNow() {

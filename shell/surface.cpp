@@ -241,7 +241,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* e) {
     Label* l = pressed_;
     pressed_ = nullptr;
     if (l && e->button() == Qt::LeftButton && labelAt(e->position().toPoint()) == l && l->onClick)
-        screen_->raise(l->onClick);  // may unload this very screen
+        screen_->raiseMouseClick(l->onClick);  // may unload this very screen
 }
 
 void Surface::cursorFor(QPoint pt) {
