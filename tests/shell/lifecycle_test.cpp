@@ -1,6 +1,8 @@
 #include "test_screens.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -147,6 +149,18 @@ TEST(Stacking, FirstListedLiesInFrontAndLabelsLieBeneathChildWindows) {
     EXPECT_NE(QColor(shot.pixel(overlap + QPoint(3, 3))), QColor(255, 0, 0));
     // A hidden frame hides what it holds.
     EXPECT_FALSE(s.button("dentro").isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's own texts are Spanish: the message box's only button reads "Aceptar".
+TEST(ToolkitTexts, TheMessageBoxButtonIsSpanish) {
+    TestProgram t;
+    QMessageBox box(QMessageBox::NoIcon, "error de procedimiento", "texto", QMessageBox::Ok);
+    ASSERT_NE(box.button(QMessageBox::Ok), nullptr);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove('&'), "Aceptar");
 }
 
 }  // namespace
