@@ -93,6 +93,23 @@ void Canvas::polygon(const QPolygonF& points)
     writer_.polygon(pts);
 }
 
+void Canvas::evenOddShape(const QList<QPolygonF>& outlines)
+{
+    std::vector<QPolygon> polygons;
+    for (const QPolygonF& outline : outlines) {
+        QPolygon p;
+        for (const QPointF& point : outline)
+            p << toPoint(point);
+        if (p.size() >= 3)
+            polygons.push_back(p);
+    }
+    if (polygons.empty())
+        return;
+    writer_.setPolyFillMode(wmf::Alternate);
+    writer_.polyPolygon(polygons);
+    writer_.setPolyFillMode(wmf::Winding);
+}
+
 void Canvas::rect(const QRectF& r) { writer_.rectangle(toRect(r)); }
 void Canvas::ellipse(const QRectF& r) { writer_.ellipse(toRect(r)); }
 

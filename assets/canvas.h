@@ -39,6 +39,9 @@ public:
     void line(QPointF a, QPointF b);
     void polyline(const QPolygonF& points);
     void polygon(const QPolygonF& points);
+    // One shape made of several closed outlines, filled by the even-odd rule: an outline inside
+    // another is a hole. For thick lines drawn as one path, with no seam where pieces meet.
+    void evenOddShape(const QList<QPolygonF>& outlines);
     void rect(const QRectF& r);
     void ellipse(const QRectF& r);
     void circle(QPointF centre, double radius);

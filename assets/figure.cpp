@@ -1,6 +1,8 @@
 #include "figure.h"
 
 #include <QLineF>
+#include <QPainterPathStroker>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -33,8 +35,39 @@ void Figure::bar(QPointF a, QPointF b, double thickness, const QColor& color)
 
 void Figure::outline(const QPolygonF& points, double thickness, const QColor& color)
 {
-    for (qsizetype i = 0; i < points.size(); ++i)
-        bar(points[i], points[(i + 1) % points.size()], thickness, color);
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    stroke(path, thickness, color);
+}
+
+void Figure::polylineStroke(const QPolygonF& points, double thickness, const QColor& color)
+{
+    QPainterPath path;
+    path.addPolygon(points);
+    stroke(path, thickness, color);
+}
+
+void Figure::stroke(const QPainterPath& path, double thickness, const QColor& color)
+{
+    // Stroked in square units scaled to logical size, so that curves are flattened finely and the
+    // line is equally thick in every direction once the x axis is stretched.
+    QPainterPathStroker stroker;
+    stroker.setWidth(thickness * unit_);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    stroker.setMiterLimit(6);
+    stroker.setCapStyle(Qt::FlatCap);
+    const QPainterPath scaled = QTransform::fromScale(unit_, unit_).map(path);
+    const QPainterPath shape = stroker.createStroke(scaled).simplified();
+    QList<QPolygonF> outlines;
+    for (const QPolygonF& polygon : shape.toSubpathPolygons()) {
+        QPolygonF mapped;
+        for (const QPointF& p : polygon)
+            mapped << centre_ + QPointF(p.x() * kSquareX, p.y());
+        outlines << mapped;
+    }
+    c_.fillOnly(color);
+    c_.evenOddShape(outlines);
 }
 
 void Figure::ring(QPointF centre, double inner, double outer, const QColor& color)

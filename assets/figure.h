@@ -6,6 +6,7 @@
 // illusions depend on.
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -45,8 +46,13 @@ public:
     void image(const QRectF& r, const QImage& picture) { c_.image(QRectF(at(r.topLeft()), at(r.bottomRight())), picture); }
     // A straight bar of `thickness` units from a to b, filled with `color`.
     void bar(QPointF a, QPointF b, double thickness, const QColor& color);
-    // A closed outline through `points` drawn with bars of `thickness`.
+    // A closed outline through `points`, `thickness` units wide with mitred corners, as one shape.
     void outline(const QPolygonF& points, double thickness, const QColor& color);
+    // The lines of `path` (in units), `thickness` units wide, with mitred joins and flat ends,
+    // filled as one shape: where lines meet or cross there is neither seam nor notch.
+    void stroke(const QPainterPath& path, double thickness, const QColor& color);
+    // An open line through `points`, as one shape.
+    void polylineStroke(const QPolygonF& points, double thickness, const QColor& color);
     // A ring between two radii, filled with `color` (drawn as a polygon with a hole).
     void ring(QPointF centre, double inner, double outer, const QColor& color);
 

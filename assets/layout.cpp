@@ -33,6 +33,12 @@ const TextStyle continua{"Times New Roman", 140, 700, true, QColor(0xA3, 0x12, 0
 const TextStyle caption{"Arial", 100, 400, false, QColor(0x30, 0x30, 0x30)};
 }  // namespace style
 
+namespace {
+// The lowest a figure of a standard page reaches: 40 units above the top of "continúa", so that the
+// two never run together.
+constexpr double kFigureBottom = kContentBottom - 40;
+}  // namespace
+
 Page::Page(int number)
     : Canvas(pageBox(number), pageWindow(number)),
       number_(number),
@@ -118,14 +124,14 @@ QRectF Page::standard(Arrangement arrangement, double columnWidth)
     switch (arrangement) {
     case Arrangement::TextTop: {
         const WrappedText t = body(QRectF(kLeft, below, kRight - kLeft, 0));
-        return QRectF(QPointF(kLeft, t.bottom + 150), QPointF(kRight, kContentBottom));
+        return QRectF(QPointF(kLeft, t.bottom + 150), QPointF(kRight, kFigureBottom));
     }
     case Arrangement::TextLeft:
         body(QRectF(kLeft, below, columnWidth, 0));
-        return QRectF(QPointF(kLeft + columnWidth + 200, below), QPointF(kRight, kContentBottom));
+        return QRectF(QPointF(kLeft + columnWidth + 200, below), QPointF(kRight, kFigureBottom));
     case Arrangement::TextRight:
         body(QRectF(kRight - columnWidth, below, columnWidth, 0));
-        return QRectF(QPointF(kLeft, below), QPointF(kRight - columnWidth - 200, kContentBottom));
+        return QRectF(QPointF(kLeft, below), QPointF(kRight - columnWidth - 200, kFigureBottom));
     }
     return {};
 }

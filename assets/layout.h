@@ -32,7 +32,7 @@ inline const QString kContinua = QStringLiteral("continúa");
 inline constexpr double kLeft = 250;
 inline constexpr double kRight = 5518;
 inline constexpr double kContentTop = 640;   // below the heading
-inline constexpr double kContentBottom = 4000;  // above "continúa"
+inline constexpr double kContentBottom = 4000;  // the top of "continúa" (figures stop short of it)
 
 // The heading of the family a page belongs to ("Ilusiones de distorsión" ... "Postimagen").
 QString familyHeading(int page);

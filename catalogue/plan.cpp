@@ -16,9 +16,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En una ilusión de distorsión vemos las cosas más largas o más cortas, más grandes o más pequeñas, "
  "torcidas o desviadas, aunque en el dibujo son iguales, rectas o paralelas. "
  "La regla dice una cosa y el ojo dice otra.\n\n"
- "Empezaremos con la longitud de las líneas, seguiremos con el tamaño de las figuras y terminaremos "
- "con líneas rectas que parecen curvas. Compruebe cada figura con una regla: la ilusión no desaparece "
- "aunque sepamos la verdad."},
+ "Las tres figuras de abajo resumen esta sección: dos líneas iguales, dos círculos centrales iguales y "
+ "dos rectas paralelas. Empezaremos con la longitud de las líneas y el tamaño de las figuras, seguiremos "
+ "con rectas que parecen curvas o inclinadas y terminaremos con las correcciones del Partenón y con "
+ "las explicaciones. Compruebe cada figura con una regla: la ilusión no desaparece aunque sepamos la verdad."},
 {2, "Ilusión de Müller-Lyer", "Franz Carl Müller-Lyer", 1889,
  "Las dos líneas horizontales tienen la misma longitud. Sin embargo, la que termina en puntas de flecha "
  "hacia fuera parece más corta, y la que termina en aletas abiertas parece más larga.\n\n"
@@ -30,7 +31,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {4, "Figura de Brentano", "Franz Brentano", 1892,
  "Franz Brentano unió las dos figuras de Müller-Lyer en una sola línea. El punto central divide la línea "
  "en dos tramos iguales, pero el tramo con las aletas abiertas parece más largo.\n\n"
- "Las aletas no tocan la parte que comparamos; aun así, cambian la longitud que percibimos."},
+ "Las aletas están en los extremos de cada tramo. Las del centro sirven a los dos: para el tramo de la "
+ "izquierda se abren hacia fuera y para el de la derecha forman una punta de flecha."},
 {5, "Ilusión vertical-horizontal", "Adolf Fick", 1851,
  "La línea vertical y la horizontal miden lo mismo. Casi todos vemos la vertical más larga.\n\n"
  "La ilusión es mayor cuando la vertical se apoya en el centro de la horizontal, como en una T invertida: "
@@ -41,10 +43,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Por medio de los cursores\ncambie la altura y la inclinación\nde los lados, para apreciar la\nilusión en distintas condiciones.\n\n"
  "Por medio de los cursores busque que las\ndos líneas se perciban iguales. Toque el\nbotón “validar”. Seguramente, dibujó la\n"
  "línea horizontal  mayor que la vertical para\ncompensar la ilusión de que se habló en la\npantalla anterior."},
-{7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel", 0,
+{7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel y August Kundt", 0,
  "Un espacio dividido parece más largo que un espacio vacío de la misma longitud. Entre las marcas de la "
  "izquierda hay muchas divisiones; entre las de la derecha no hay ninguna.\n\n"
- "Las dos distancias son iguales. Cuantas más divisiones tiene un espacio, más largo lo vemos."},
+ "Las dos distancias son iguales. Cuantas más divisiones tiene un espacio, más largo lo vemos. "
+ "Johann Joseph Oppel la describió en 1855 y August Kundt la estudió en 1863."},
 {8, "Cuadrados de Helmholtz", "Hermann von Helmholtz", 0,
  "Los dos cuadrados son idénticos. El de rayas horizontales parece más alto y estrecho; el de rayas "
  "verticales parece más ancho.\n\n"
@@ -54,7 +57,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Entre los cuadrados hay dos líneas de igual longitud. La que une los cuadrados pequeños parece más larga "
  "que la que une los cuadrados grandes.\n\n"
  "Comparamos cada línea con lo que tiene a su lado: junto a figuras grandes, una línea parece corta."},
-{10, "Ilusión de Delboeuf", "Franz Joseph Delboeuf", 1865,
+{10, "Ilusión de Delbœuf", "Joseph Delbœuf", 1865,
  "Los dos círculos negros son iguales. El que está rodeado por un anillo cercano parece mayor que el que "
  "está solo.\n\n"
  "Si el anillo se aleja mucho del círculo, el efecto se invierte y el círculo parece más pequeño."},
@@ -67,7 +70,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Comparamos el borde corto de una figura con el borde largo de la otra, que está justo al lado, "
  "y esa comparación nos engaña."},
 {13, "Ilusión del pasillo", "", 0,
- "Las dos bolas rojas del pasillo tienen el mismo tamaño en el papel. La más lejana parece mucho más grande.\n\n"
+ "Las dos bolas rojas del pasillo tienen el mismo tamaño en la pantalla. La más lejana parece mucho más grande.\n\n"
  "Las líneas que se juntan nos hacen ver profundidad. Una figura que está lejos y ocupa lo mismo que una "
  "cercana tiene que ser más grande, y así la vemos."},
 {14, "Ilusión de Ponzo", "Mario Ponzo", 1911,
@@ -83,7 +86,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "compararla. La explicación completa todavía se discute."},
 {16, "Mesas de Shepard", "Roger Shepard", 1990,
  "Las dos tablas tienen exactamente la misma forma y el mismo tamaño: una es la otra girada. "
- "Parece imposible, pero puede comprobarlo con un papel transparente.\n\n"
+ "Parece imposible, pero puede comprobarlo midiendo en la pantalla los lados de las dos tablas.\n\n"
  "Las patas y los lados nos hacen ver las tablas en perspectiva, y el ojo corrige la profundidad que cree ver."},
 {17, "Ilusión de la curvatura", "Samuel Tolansky", 0,
  "Los tres arcos pertenecen a círculos del mismo radio. El arco corto parece casi recto y el largo parece "
@@ -115,13 +118,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "recta, pero la vemos doblada en el punto de unión.\n\n"
  "Ponga una regla sobre el borde y compruebe que es recto."},
 {24, "Espiral de Fraser", "James Fraser", 1908,
- "Parece una espiral, pero son círculos concéntricos. Siga uno de ellos con el dedo y volverá al punto "
+ "Parece una espiral, pero son círculos concéntricos. Siga uno de ellos con el puntero del ratón y volverá al punto "
  "de partida sin acercarse al centro.\n\n"
  "Cada círculo está hecho de trozos inclinados, como una cuerda torcida, sobre un fondo de rombos."},
 {25, "La cuerda torcida", "", 0,
  "La pieza clave de la espiral de Fraser es la cuerda torcida: una línea formada por segmentos "
  "inclinados, claros y oscuros.\n\n"
- "La cuerda de la figura es horizontal, pero parece inclinarse hacia donde apuntan sus segmentos. "
+ "Las tres cuerdas de la figura son horizontales y paralelas, pero cada una parece inclinarse hacia "
+ "donde se inclinan sus segmentos: la de en medio hacia un lado y las otras dos hacia el otro. "
  "Sin esa inclinación no hay espiral."},
 {26, "Ilusión de Poggendorff", "Johann Christian Poggendorff", 1860,
  "Una línea oblicua pasa por detrás de una franja. El tramo de la derecha continúa exactamente al de la "
@@ -151,7 +155,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {32, "El papel de la línea gris", "", 0,
  "La ilusión del muro depende del mortero. Con una línea gris, de brillo intermedio entre el blanco y el "
  "negro, las filas se inclinan.\n\n"
- "Si la línea es muy gruesa, o si las baldosas no están desplazadas, la ilusión se debilita."},
+ "Si la línea es negra, como las baldosas oscuras, o si es muy gruesa, la ilusión se debilita."},
 {33, "Muro de la cafetería: ejercicio", "", 0,
  "En este ejercicio se puede ver cómo el ancho de las líneas que separan las capas y el desplazamiento "
  "de las capas actúan sobre la ilusión del muro de la cafetería."},
@@ -164,9 +168,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "altura, los puntos parecen subir y bajar.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
 {36, "Cuadros inclinados", "", 0,
- "Una cuadrícula de cuadros negros, con dos pequeños cuadros blancos en las esquinas de cada uno. "
- "Las filas son horizontales, pero parecen ondular.\n\n"
- "Basta cambiar de lugar los cuadros pequeños para que la inclinación cambie de sentido."},
+ "Una cuadrícula de cuadros negros, con dos pequeños cuadros blancos en dos esquinas opuestas de cada uno. "
+ "Las filas son horizontales y paralelas, pero parecen inclinadas, unas hacia un lado y otras hacia el otro.\n\n"
+ "Compare dos filas vecinas: los cuadros pequeños ocupan las otras dos esquinas, y la inclinación cambia "
+ "de sentido."},
 {37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 0,
  "La varilla del centro es vertical. Dentro de un marco inclinado parece inclinarse hacia el otro lado.\n\n"
  "Para decidir qué es vertical, el ojo tiene en cuenta el marco que rodea a la figura."},
@@ -175,13 +180,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las barras son rectas y paralelas, pero las cuñas las hacen parecer inclinadas hacia uno u otro lado."},
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
  "Los dos dibujos tienen las mismas barras grises; solo cambia la posición de las cuñas negras. "
- "En uno las barras parecen inclinadas y en el otro, rectas. Toque “iniciar” para ver los dos dibujos "
+ "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
  "uno tras otro."},
 {40, "Correcciones ópticas del Partenón", "", 0,
  "Los arquitectos griegos conocían estas ilusiones. Una columna recta parece más delgada en el centro, "
  "y un suelo plano muy largo parece hundido.\n\n"
- "En el Partenón engrosaron las columnas en su parte media y curvaron un poco el suelo hacia arriba, "
- "para que el templo se viera recto."},
+ "En el Partenón las columnas se estrechan hacia arriba con una ligera curva convexa, el éntasis, "
+ "en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, para que "
+ "el templo se viera recto. En el dibujo las curvas están exageradas."},
 {41, "¿Por qué engaña Müller-Lyer?", "Richard Gregory", 0,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
@@ -219,7 +225,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "flechas blancas sobre fondo negro y a veces flechas negras sobre fondo blanco.\n\n"
  "Lo que tomamos por fondo parece seguir por detrás de la figura."},
 {49, "Triángulo de Kanizsa", "Gaetano Kanizsa", 1955,
- "Vemos un triángulo blanco, más blanco que el papel, tapando tres círculos negros y otro triángulo. "
+ "Vemos un triángulo blanco, más blanco que el fondo, tapando tres círculos negros y otro triángulo. "
  "Sin embargo, ese triángulo no está dibujado: sus bordes no existen.\n\n"
  "El ojo prefiere una figura que tapa a otras antes que tres círculos mordidos por casualidad."},
 {50, "Triángulo de Penrose", "Lionel y Roger Penrose", 1958,
@@ -466,7 +472,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Mire un rato la espiral de tres bandas mientras gira, y después mire la figura de triángulos de colores "
  "de la derecha. Algunas personas ven pequeños cuerpos que se mueven."},
 {109, "Cascada de rayas", "", 0,
- "Mire el cuadro rojo mientras las rayas bajan. Cuando las rayas se detienen, el cuadro parece subir. "
+ "Toque “animar” y mire el cuadro rojo mientras las rayas bajan: el cuadro, que está quieto, parece subir. "
  "Es la ilusión de la cascada, que ya vimos en la sección de movimiento."},
 
 // ---- Postimagen (110-117) ----

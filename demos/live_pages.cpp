@@ -10,6 +10,11 @@
 #include "contrast/ilu057.h"
 #include "contrast/ilu066.h"
 #include "contrast/ilu088.h"
+#include "motion/ilu103.h"
+#include "motion/ilu104.h"
+#include "motion/ilu107.h"
+#include "motion/ilu108.h"
+#include "motion/ilu109.h"
 
 namespace demos {
 
@@ -27,6 +32,11 @@ std::span<const catalogue::LivePage> livePages() {
         {57, demos::ilu057::controls, demos::ilu057::wire},
         {66, demos::ilu066::controls, demos::ilu066::wire},
         {88, demos::ilu088::controls, demos::ilu088::wire},
+        {103, demos::ilu103::controls, demos::ilu103::wire},
+        {104, demos::ilu104::controls, demos::ilu104::wire},
+        {107, demos::ilu107::controls, demos::ilu107::wire},
+        {108, demos::ilu108::controls, demos::ilu108::wire},
+        {109, demos::ilu109::controls, demos::ilu109::wire},
     };
     return pages;
 }

@@ -2,9 +2,11 @@
 
 #include "program.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
@@ -42,6 +44,25 @@ namespace {
 struct LayerPainter : QPainter {
     explicit LayerPainter(QImage& img) : QPainter(&img) { setRenderHint(QPainter::Antialiasing, false); }
 };
+
+// A round dot `width` pixels across, set straight into the layer: every pixel whose centre lies
+// inside the circle. No painter is made for it; the spirals of the motion pages set thousands of
+// dots per tick. Drawing the same dot again in another colour covers exactly the same pixels.
+void setDot(QImage& img, QPointF at, const QColor& c, int width) {
+    const double r = width / 2.0, r2 = r * r;
+    const int x0 = std::max(0, int(std::floor(at.x() - r))), x1 = std::min(img.width() - 1, int(std::ceil(at.x() + r)));
+    const int y0 = std::max(0, int(std::floor(at.y() - r))), y1 = std::min(img.height() - 1, int(std::ceil(at.y() + r)));
+    const QRgb pixel = c.rgba();  // opaque: premultiplied and plain are the same
+    for (int y = y0; y <= y1; ++y) {
+        const double dy = y + 0.5 - at.y();
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = x0; x <= x1; ++x) {
+            const double dx = x + 0.5 - at.x();
+            if (dx * dx + dy * dy < r2)
+                line[x] = pixel;
+        }
+    }
+}
 
 // A point: one pixel, or a filled round dot `width` pixels across.
 void paintDot(QPainter& p, QPointF at, const QColor& c, int width) {
@@ -91,10 +112,13 @@ void PictureBox::Line(QPointF p1, QPointF p2, std::optional<Colour> colour) {
     {
         LayerPainter p(img);
         const QPointF a = toDevice(p1), b = toDevice(p2);
-        if (a == b) {
-            paintDot(p, a, c, zoomedPixels(int(drawWidth_)));
+        const int w = zoomedPixels(int(drawWidth_));
+        if (a == b && w > 1 && c.alpha() == 255) {
+            p.end();
+            setDot(img, a, c, w);  // the same dot as PSet makes
+        } else if (a == b) {
+            paintDot(p, a, c, w);
         } else {
-            const int w = zoomedPixels(int(drawWidth_));
             p.setPen(QPen(c, w, Qt::SolidLine, w > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
             p.drawLine(a, b);
         }
@@ -138,9 +162,12 @@ void PictureBox::PSet(QPointF pt, std::optional<Colour> colour) {
     const QColor c = colourOf(colour);
     record({DrawOp::Point, pt, pt, colour.value_or(foreColor()), drawWidth_});
     QImage& img = ensureLayer();
-    {
+    const int width = zoomedPixels(int(drawWidth_));
+    if (width > 1 && c.alpha() == 255) {
+        setDot(img, toDevice(pt), c, width);
+    } else {
         LayerPainter p(img);
-        paintDot(p, toDevice(pt), c, zoomedPixels(int(drawWidth_)));
+        paintDot(p, toDevice(pt), c, width);
     }
     current_ = pt;
     update();
@@ -344,10 +371,21 @@ Timer::Timer(Screen& screen, const Control& d) : QObject(&screen), interval_(d.i
     });
 }
 
+int frameMilliseconds() {
+    double hz = 60;
+    if (const QScreen* s = QGuiApplication::primaryScreen(); s && s->refreshRate() >= 20 && s->refreshRate() <= 500)
+        hz = s->refreshRate();
+    return int(std::ceil(1000.0 / hz - 0.01));  // 59.94 Hz is still 17 ms
+}
+
+int Timer::period() const {
+    return std::max(interval_, frameMilliseconds());
+}
+
 void Timer::setEnabled(bool on) {
     enabled_ = on;
     if (on && interval_ > 0)
-        timer_.start(interval_);  // a fresh interval each time
+        timer_.start(period());  // a fresh interval each time
     else
         timer_.stop();
 }

@@ -111,6 +111,10 @@ private:
     QString caption_;
 };
 
+// One frame of the primary display in whole milliseconds, rounded up (17 at 60 Hz); 60 Hz where the
+// display does not tell.
+int frameMilliseconds();
+
 // Value lies between Min and Max, either of which may be the larger; the left (top) end stands
 // for Min. Change comes once per click or key press and once at the end of a drag. The arrow keys
 // act like the arrows: Left and Up step toward the left (top) end, Right and Down toward the other,
@@ -133,6 +137,9 @@ private:
     int min_, max_;
 };
 
+// A timer ticks every Interval milliseconds, except that an interval shorter than one frame of the
+// display ticks once a frame: nothing it draws could be seen any sooner. Ticks that fall due while a
+// handler runs are merged into one.
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -141,6 +148,8 @@ public:
     void setEnabled(bool on);  // true starts a fresh interval
     int Interval() const { return interval_; }
     void setInterval(int ms);
+    // The period the timer really ticks at, in milliseconds.
+    int period() const;
     void stop();  // for Unload
     std::function<void()> onTimer;
 

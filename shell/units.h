@@ -33,6 +33,10 @@ inline constexpr Colour kDarkGreen = 0x00008000;
 inline constexpr Colour kBlue = 0x00FF0000;
 inline constexpr Colour kWhite = 0x00FFFFFF;
 
+// The value of pi the screens compute with (not the exact constant): angles in whole degrees become
+// value * kPi / 180.
+inline constexpr double kPi = 3.14159;
+
 // r + 256 g + 65536 b, each component 0 to 255.
 constexpr Colour rgb(int r, int g, int b) {
     return Colour(r) + 256u * Colour(g) + 65536u * Colour(b);

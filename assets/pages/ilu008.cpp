@@ -13,11 +13,14 @@ void ilu008(Page& page)
 {
     using namespace motif;
     Figure f = page.figure(Arrangement::TextTop, 11, 4.6);
+    // Nine stripes 0.22 wide at a pitch of 0.5: each square is 4.22 x 4.22 units, the same both ways.
+    const int stripes = 9;
+    const double pitch = 0.5, width = 0.22, side = (stripes - 1) * pitch + width;
+    const double left = -0.89 - side, right = 0.89, top = -side / 2;
     page.fillOnly(kInk);
-    for (int i = 0; i < 9; ++i) {
-        const double t = -2 + i * 0.5 - 0.11;
-        f.rect(QRectF(-5, t, 4, 0.22));        // horizontal stripes, left square
-        f.rect(QRectF(1 + i * 0.5 - 0.11 + 0.11, -2.11, 0.22, 4.22));  // vertical stripes, right square
+    for (int i = 0; i < stripes; ++i) {
+        f.rect(QRectF(left, top + i * pitch, side, width));    // horizontal stripes, left square
+        f.rect(QRectF(right + i * pitch, top, width, side));   // vertical stripes, right square
     }
 }
 

@@ -1,4 +1,4 @@
-// Page 10: Delboeuf's illusion: equal discs, one inside a close ring.
+// Page 10: Delbœuf's illusion: equal discs, one inside a close ring.
 
 #include <cmath>
 

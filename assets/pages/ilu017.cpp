@@ -23,8 +23,7 @@ void ilu017(Page& page)
             const double a = -M_PI / 2 - span / 2 + span * i / 60;
             arc << centre + QPointF(std::cos(a), std::sin(a)) * radius;
         }
-        for (int i = 0; i + 1 < arc.size(); ++i)
-            f.bar(arc[i], arc[i + 1], 0.13, k == 1 ? kRed : kInk);
+        f.polylineStroke(arc, 0.13, k == 1 ? kRed : kInk);
     }
 }
 

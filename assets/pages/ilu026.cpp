@@ -17,13 +17,16 @@ void ilu026(Page& page)
     auto yAt = [&](double x) { return 0.55 + slope * (x + 1); };
     f.bar(QPointF(-5.5, yAt(-5.5)), QPointF(-1, yAt(-1)), 0.09, kInk);
     f.bar(QPointF(1, yAt(1)), QPointF(5.5, yAt(5.5)), 0.09, kInk);               // true continuation
-    f.bar(QPointF(1, yAt(1) - 0.5), QPointF(5.5, yAt(5.5) - 0.5), 0.09, kInk);   // higher candidate
+    // The illusion lifts the true continuation: the line that seems to continue the left one runs a
+    // little lower, and that is where the decoy goes.
+    const double decoy = 0.32;
+    f.bar(QPointF(1, yAt(1) + decoy), QPointF(5.5, yAt(5.5) + decoy), 0.09, kInk);
     page.fillOnly(QColor(0xB0, 0xB0, 0xB0));
     f.rect(QRectF(-1, -2.9, 2, 5.8));
     TextStyle label = style::caption;
     label.weight = 700;
-    page.text(f.at(5.7, yAt(5.5) + 0.35), QStringLiteral("A"), label);
-    page.text(f.at(5.7, yAt(5.5) - 0.25), QStringLiteral("B"), label);
+    page.text(f.at(5.7, yAt(5.5) + 0.12), QStringLiteral("A"), label);
+    page.text(f.at(5.7, yAt(5.5) + decoy + 0.12), QStringLiteral("B"), label);
 }
 
 }  // namespace assets

@@ -15,7 +15,9 @@ void ilu031(Page& page)
     const double r0 = 0.55, step = 0.33, mortar = 0.035;
     for (int k = 0; k < rings; ++k) {
         const double a = r0 + k * step + mortar, b = r0 + (k + 1) * step - mortar;
-        const double da = 2 * M_PI / tiles, offset = (k % 2) * da * 0.5;
+        // Every ring turned a quarter tile further than the one inside it, always the same way: the
+        // tilts of all the rings add up and the rings read as a spiral.
+        const double da = 2 * M_PI / tiles, offset = k * da * 0.25;
         f.ring(QPointF(0, 0), r0 + k * step - mortar, r0 + k * step + mortar, QColor(0x88, 0x88, 0x88));
         for (int j = 0; j < tiles; ++j) {
             page.fillOnly(j % 2 ? Qt::white : Qt::black);

@@ -8,10 +8,12 @@ namespace assets {
 
 void ilu033(Page& page)
 {
+    // The title and the text where every page has them; the café wall and its scroll bars are live
+    // controls below the text.
     page.heading();
-    page.title(820);
+    const double below = page.title() + 120;
     page.continua();
-    page.body(QRectF(kLeft, 930, kRight - kLeft, 0));
+    page.body(QRectF(kLeft, below, kRight - kLeft, 0));
 }
 
 }  // namespace assets

@@ -18,26 +18,33 @@ void ilu040(Page& page)
     f.polygon(QPolygonF({QPointF(-3.3, -1.6), QPointF(0, -2.5), QPointF(3.3, -1.6)}));
     f.rect(QRectF(-3.3, -1.6, 6.6, 0.55));
     // Stylobate curved slightly upwards in the middle (exaggerated).
+    auto floorAt = [](double x) { return 1.9 - 0.18 * (1 - (x / 3.4) * (x / 3.4)); };
     QPolygonF base;
     for (int i = 0; i <= 20; ++i) {
         const double x = -3.4 + 6.8 * i / 20;
-        base << QPointF(x, 1.9 - 0.18 * (1 - (x / 3.4) * (x / 3.4)));
+        base << QPointF(x, floorAt(x));
     }
     base << QPointF(3.5, 2.4) << QPointF(-3.5, 2.4);
     f.polygon(base);
-    // Six columns, thicker in the middle of their height (exaggerated entasis).
+    // Six columns standing on the curve. Each tapers upwards, not in a straight line but with a
+    // slight convex swell, the entasis (exaggerated): the half-width falls from `foot` to `neck` as
+    // the square of the height, so the profile bulges outwards from the straight taper.
+    const double top = -1.05, foot = 0.27, neck = 0.16;
     for (int i = 0; i < 6; ++i) {
         const double x = -2.75 + i * 1.1;
+        const double bottom = floorAt(x) + 0.02;
+        auto halfWidth = [&](double h) { return foot - (foot - neck) * h * h; };
         QPolygonF col;
-        for (int k = 0; k <= 12; ++k) {
-            const double t = k / 12.0;
-            col << QPointF(x - 0.2 - 0.06 * std::sin(M_PI * t) - 0.04 * t, -1.05 + t * 2.85);
+        for (int k = 0; k <= 16; ++k) {
+            const double h = k / 16.0;
+            col << QPointF(x - halfWidth(h), bottom + (top - bottom) * h);
         }
-        for (int k = 12; k >= 0; --k) {
-            const double t = k / 12.0;
-            col << QPointF(x + 0.2 + 0.06 * std::sin(M_PI * t) + 0.04 * t, -1.05 + t * 2.85);
+        for (int k = 16; k >= 0; --k) {
+            const double h = k / 16.0;
+            col << QPointF(x + halfWidth(h), bottom + (top - bottom) * h);
         }
         f.polygon(col);
+        f.rect(QRectF(x - 0.3, top, 0.6, 0.1));  // the abacus of the capital
     }
 }
 

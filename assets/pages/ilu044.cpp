@@ -15,12 +15,15 @@ void ilu044(Page& page)
     Figure f = page.figure(Arrangement::TextLeft, 6, 6, 2600);
     const QPointF d(1.3, -1.3);
     const QRectF front(-2.3, -1.1, 3.4, 3.4);
-    const QPolygonF a(front);
-    for (int i = 0; i < 4; ++i) {
-        f.bar(a[i], a[i + 1], 0.09, kInk);
-        f.bar(a[i] + d, a[i + 1] + d, 0.09, kInk);
-        f.bar(a[i], a[i] + d, 0.09, kInk);
+    // All twelve edges as one shape, so that the corners are clean where three edges meet.
+    QPainterPath edges;
+    edges.addRect(front);
+    edges.addRect(front.translated(d));
+    for (const QPointF& corner : {front.topLeft(), front.topRight(), front.bottomRight(), front.bottomLeft()}) {
+        edges.moveTo(corner);
+        edges.lineTo(corner + d);
     }
+    f.stroke(edges, 0.09, kInk);
 }
 
 }  // namespace assets

@@ -18,18 +18,20 @@ void ilu045(Page& page)
         profile << QPointF(-3.2 + i * 0.95, 2.2 - i * 0.85) << QPointF(-3.2 + i * 0.95, 2.2 - (i + 1) * 0.85);
     }
     profile << QPointF(-3.2 + steps * 0.95, 2.2 - steps * 0.85);
-    const QColor tread(0xE9, 0xD9, 0xB6), riser(0xA9, 0x8B, 0x5C), edge(0x3A, 0x2C, 0x18);
-    for (int i = 0; i + 1 < profile.size(); ++i) {
-        page.pen(edge, 0);
-        page.brush(i % 2 ? tread : riser);
-        f.polygon(QPolygonF({profile[i], profile[i + 1], profile[i + 1] + depth, profile[i] + depth}));
+    // Line art only, as Schröder drew it: nothing fills a face, so nothing says which side of the
+    // steps faces the viewer, and the stairs can flip to hang from a ceiling. The near side wall (the
+    // zigzag closed by the floor and the end), the far zigzag and the edges of every step between them.
+    const QPointF bottomRight(profile.last().x(), profile.first().y());
+    QPainterPath lines;
+    lines.addPolygon(profile);
+    lines.lineTo(bottomRight);
+    lines.closeSubpath();
+    lines.addPolygon(profile.translated(depth));
+    for (const QPointF& p : profile) {
+        lines.moveTo(p);
+        lines.lineTo(p + depth);
     }
-    // The side wall under the steps.
-    page.pen(edge, 0);
-    page.brush(QColor(0xCB, 0xB4, 0x86));
-    QPolygonF side = profile;
-    side << QPointF(profile.last().x(), 2.2);
-    f.polygon(side);
+    f.stroke(lines, 0.06, QColor(0x22, 0x22, 0x22));
 }
 
 }  // namespace assets

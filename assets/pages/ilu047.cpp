@@ -12,42 +12,45 @@ void ilu047(Page& page)
 {
     Figure f = page.figure(Arrangement::TextLeft, 7, 5, 2500);
     const QColor line(0x22, 0x22, 0x22);
-    page.pen(line, int(f.unit() * 0.1));
+    // One outline: the head, and on its left a single bill open in a narrow slit (the rabbit's two
+    // ears); on the right of the head a small notch (the rabbit's mouth); the neck below.
+    const QPointF head(0.9, 0.0);
+    const double rx = 1.45, ry = 1.3;
+    auto onHead = [&](double degrees) {
+        const double a = degrees * M_PI / 180;
+        return head + QPointF(rx * std::cos(a), ry * std::sin(a));
+    };
+    QPolygonF shape;
+    const QPointF corner(-0.45, -0.02);  // the corner of the open bill, where the slit ends
+    auto curve = [&](QPointF from, QPointF to, double bulge, int steps = 20) {
+        // From `from` to `to`, bowed by `bulge` units upwards (negative: downwards) in the middle.
+        for (int i = 1; i <= steps; ++i) {
+            const double t = double(i) / steps;
+            shape << from + (to - from) * t + QPointF(0, -bulge * std::sin(M_PI * t));
+        }
+    };
+    const QPointF upperRoot = onHead(212), lowerRoot = onHead(148);
+    shape << upperRoot;
+    curve(upperRoot, QPointF(-2.45, -0.62), 0.18);                  // top of the upper half
+    shape << QPointF(-2.55, -0.45);                                 // its rounded tip
+    curve(QPointF(-2.45, -0.26), corner, -0.03);                    // its underside, down the slit
+    curve(corner, QPointF(-2.3, -0.06), 0.02);                      // the lower half, out again
+    shape << QPointF(-2.4, 0.12);
+    curve(QPointF(-2.3, 0.3), lowerRoot, -0.12);                    // its underside, back to the head
+    // Round the head from below the bill, past the neck and the notch, over the top.
+    for (double d = 148; d >= 118; d -= 5)
+        shape << onHead(d);
+    shape << QPointF(0.25, 2.3) << QPointF(1.75, 2.3);              // the neck
+    for (double d = 62; d >= 24; d -= 4)
+        shape << onHead(d);
+    shape << head + QPointF(rx * 0.86, ry * 0.3);                    // the notch
+    for (double d = 12; d >= -148; d -= 4)
+        shape << onHead(d);
+    page.pen(line, int(f.unit() * 0.09));
     page.brush(QColor(0xFB, 0xF6, 0xEA));
-    // Bill (or ears): two long lobes pointing left.
-    QPolygonF upper, lower;
-    for (int i = 0; i <= 24; ++i) {
-        const double t = i / 24.0;
-        upper << QPointF(-0.4 - 2.9 * t, -0.72 - 0.32 * std::sin(M_PI * t) - 0.05 * t);
-    }
-    for (int i = 24; i >= 0; --i) {
-        const double t = i / 24.0;
-        upper << QPointF(-0.4 - 2.9 * t, -0.3 - 0.18 * t + 0.1 * std::sin(M_PI * t));
-    }
-    for (int i = 0; i <= 24; ++i) {
-        const double t = i / 24.0;
-        lower << QPointF(-0.2 - 2.7 * t, -0.12 + 0.05 * t - 0.08 * std::sin(M_PI * t));
-    }
-    for (int i = 24; i >= 0; --i) {
-        const double t = i / 24.0;
-        lower << QPointF(-0.2 - 2.7 * t, 0.28 + 0.02 * t + 0.2 * std::sin(M_PI * t));
-    }
-    f.polygon(lower);
-    f.polygon(upper);
-    // Head, with the rabbit's mouth as a small notch on the right.
-    QPolygonF head;
-    for (int i = 0; i <= 72; ++i) {
-        const double a = 2 * M_PI * i / 72;
-        double r = 1.0;
-        if (std::abs(a - 0.32) < 0.08)
-            r = 0.9;
-        head << QPointF(0.8 + 1.55 * r * std::cos(a), 0.15 + 1.3 * r * std::sin(a));
-    }
-    f.polygon(head);
-    // The neck under the head.
-    f.polygon(QPolygonF({QPointF(0.2, 1.3), QPointF(1.5, 1.35), QPointF(1.7, 2.3), QPointF(0.0, 2.3)}));
+    f.polygon(shape);
     page.fillOnly(line);
-    f.circle(QPointF(0.35, -0.35), 0.14);
+    f.circle(QPointF(0.4, -0.4), 0.15);
 }
 
 }  // namespace assets

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include <QPainterPath>
+
 #include "figure.h"
 #include "layout.h"
 #include "pages.h"
@@ -14,6 +16,11 @@ void ilu048(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 12, 4.8);
     const double a = 1.5, h = 0.6, rowHeight = 1.2;
+    // White ground, and all the black arrows as one shape: arrows that meet leave no seam.
+    page.fillOnly(Qt::white);
+    f.rect(QRectF(-6, -2.4, 12, 4.8));
+    QPainterPath black;
+    black.setFillRule(Qt::WindingFill);
     for (int r = 0; r < 4; ++r) {
         const double y = -2.4 + r * rowHeight;
         const double dir = r % 2 ? -1 : 1;
@@ -27,10 +34,12 @@ void ilu048(Page& page)
                 p.setX(std::clamp(p.x(), -6.0, 6.0));
                 p.setY(y + p.y());
             }
-            page.fillOnly((i + r) % 2 ? Qt::white : Qt::black);
-            f.polygon(arrow);
+            if ((i + r) % 2 == 0)
+                black.addPolygon(f.map(arrow));
         }
     }
+    page.fillOnly(Qt::black);
+    page.evenOddShape(black.simplified().toSubpathPolygons());
     page.strokeOnly(Qt::black, 0);
     f.rect(QRectF(-6, -2.4, 12, 4.8));
 }

@@ -30,15 +30,36 @@ void ilu049(Page& page)
         page.fillOnly(kInk);
         f.polygon(pac);
     }
-    // An outlined triangle pointing down, behind the white one: only its corners show.
-    QPointF v[3];
-    for (int k = 0; k < 3; ++k)
+    // An outlined triangle pointing down, behind the white one: only its corners show, and each of
+    // their lines stops exactly on a side of the white triangle.
+    QPointF up[3], v[3];
+    for (int k = 0; k < 3; ++k) {
+        up[k] = corner(-M_PI / 2 + k * 2 * M_PI / 3, R);
         v[k] = corner(M_PI / 2 + k * 2 * M_PI / 3, R * 0.95);
-    for (int k = 0; k < 3; ++k)
-        for (int j : {1, 2}) {
-            const QPointF to = v[(k + j) % 3] - v[k];
-            f.bar(v[k], v[k] + to * (0.75 / std::hypot(to.x(), to.y())), 0.07, kInk);
+    }
+    auto onWhiteTriangle = [&](QPointF from, QPointF to) {
+        // The first point of from -> to that lies on a side of the upright triangle.
+        double best = 1;
+        for (int s = 0; s < 3; ++s) {
+            const QPointF a = up[s], b = up[(s + 1) % 3];
+            const QPointF r = to - from, e = b - a;
+            const double den = r.x() * e.y() - r.y() * e.x();
+            if (std::abs(den) < 1e-9)
+                continue;
+            const QPointF w = a - from;
+            const double t = (w.x() * e.y() - w.y() * e.x()) / den, u = (w.x() * r.y() - w.y() * r.x()) / den;
+            if (t > 0 && t < best && u >= 0 && u <= 1)
+                best = t;
         }
+        return from + (to - from) * best;
+    };
+    QPainterPath corners;
+    for (int k = 0; k < 3; ++k) {
+        corners.moveTo(onWhiteTriangle(v[k], v[(k + 1) % 3]));
+        corners.lineTo(v[k]);
+        corners.lineTo(onWhiteTriangle(v[k], v[(k + 2) % 3]));
+    }
+    f.stroke(corners, 0.07, kInk);
 }
 
 }  // namespace assets

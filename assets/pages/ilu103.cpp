@@ -1,5 +1,7 @@
 // Page 103: oscillating rings. The ring picture and its buttons are live, in the middle of the
-// page; the text stands in the column on its left.
+// page; the text stands in the column on its left. The ring picture is a drawing of its own.
+
+#include <cmath>
 
 #include "layout.h"
 #include "pages.h"
@@ -9,10 +11,36 @@ namespace assets {
 void ilu103(Page& page)
 {
     page.heading();
-    page.title();
+    const double below = page.title() + 120;
     page.continua();
     const double right = fromPictureTwips(QPointF(2880, 0)).x() - 150;
-    page.body(QRectF(kLeft, 1100, right - kLeft, 0));
+    page.body(QRectF(kLeft, below, right - kLeft, 0));
+}
+
+// The ring picture, 6255 units square at 1440 to the inch: fifteen concentric circles one pen wide
+// around a small white disc with a black rim and a black dot. The live page shows it in a box of
+// 3252 x 3132 twips (about 217 x 209 pixels) and shakes it by 100 twips, about the spacing of the
+// circles, so that near the horizontal the shaken circles land on their neighbours and look still,
+// while on the diagonals they do not: four ghostly blades. The spacing drifts a little from circle
+// to circle so that the blades wander, as the page says.
+QByteArray ilu103Rings()
+{
+    constexpr int kSide = 6255;
+    constexpr double kCentre = kSide / 2.0;
+    Canvas c(QRect(0, 0, kSide, kSide), QRect(0, 0, kSide, kSide));
+    c.strokeOnly(Qt::black, 0);
+    constexpr double kFirst = 420, kLast = 3080;
+    for (int i = 0; i < 15; ++i) {
+        const double even = kFirst + (kLast - kFirst) * i / 14;
+        const double wobble = i == 0 || i == 14 ? 0 : 22 * std::sin(i * 1.9);
+        c.circle(QPointF(kCentre, kCentre), even + wobble);
+    }
+    c.pen(Qt::black, 60);
+    c.brush(Qt::white);
+    c.circle(QPointF(kCentre, kCentre), 230);
+    c.fillOnly(Qt::black);
+    c.circle(QPointF(kCentre, kCentre), 70);
+    return c.finish();
 }
 
 }  // namespace assets

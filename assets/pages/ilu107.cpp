@@ -1,5 +1,5 @@
 // Page 107: counter-rotating spirals. Both spirals and their buttons are live and fill the page
-// below the text.
+// below the title and the text.
 
 #include "layout.h"
 #include "pages.h"
@@ -9,16 +9,16 @@ namespace assets {
 void ilu107(Page& page)
 {
     page.heading();
+    const double below = page.title() + 120;
     page.continua();
-    const double spiralsTop = fromPictureTwips(QPointF(0, 1680)).y();
-    const TextStyle s = style::body;
-    const WrappedText t = wrapText(page.paragraph(0), s, QPointF(kLeft, 640), kRight - kLeft);
-    // Three lines fit between the heading and the spirals; the text is set smaller if it needs more.
-    const double room = spiralsTop - 60 - 640;
-    TextStyle fitted = s;
-    if (t.bottom - 640 > room)
-        fitted.height = int(s.height * room / (t.bottom - 640));
-    page.body(page.paragraph(0), QRectF(kLeft, 640, kRight - kLeft, 0), fitted);
+    // The spiral boxes start 1680 twips down the page picture: the text keeps to the room above them,
+    // set a little smaller if it needs to.
+    const double spiralsTop = fromPictureTwips(QPointF(0, 1680)).y() - 15;
+    const QString text = page.paragraph(0);
+    TextStyle fitted = style::body;
+    while (fitted.height > 60 && wrapText(text, fitted, QPointF(kLeft, below), kRight - kLeft).bottom > spiralsTop)
+        fitted.height -= 2;
+    page.body(text, QRectF(kLeft, below, kRight - kLeft, 0), fitted);
 }
 
 }  // namespace assets

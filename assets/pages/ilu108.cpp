@@ -10,10 +10,11 @@ namespace assets {
 void ilu108(Page& page)
 {
     page.heading();
-    page.title();
+    const double below = page.title() + 120;
     page.continua();
-    const double left = fromPictureTwips(QPointF(3880, 0)).x() + 180;
-    const WrappedText t = page.body(QRectF(left, 1060, kRight - left, 0));
+    // The text and the triangles stand right of the spiral's box (240 to 4240 twips across).
+    const double left = fromPictureTwips(QPointF(4240, 0)).x() + 150;
+    const WrappedText t = page.body(QRectF(left, below, kRight - left, 0));
 
     // Triangles in a grid of squares, each square cut along a diagonal, colours picked by a fixed
     // sequence so that neighbours differ.

@@ -63,12 +63,15 @@ void wedgeBars(Canvas& c, const QRectF& area, bool straight)
     for (int i = 0; i < 5; ++i)
         c.rect(QRectF(area.left(), top + i * (barHeight + gap), area.width(), barHeight));
     c.fillOnly(Qt::black);
+    // Fourteen wedges in every gap, the row centred on the bars.
+    const int wedges = 14;
     const double pitch = area.width() / 14.5, length = pitch * 0.7;
+    const double first = area.left() + (area.width() - ((wedges - 1) * pitch + length)) / 2;
     for (int g = 0; g < 4; ++g) {
         const double y0 = top + g * (barHeight + gap) + barHeight;
         const double y1 = y0 + gap;
-        int k = 0;
-        for (double x = area.left() + pitch * 0.15; x + length < area.right(); x += pitch, ++k) {
+        for (int k = 0; k < wedges; ++k) {
+            const double x = first + k * pitch;
             const bool leanRight = straight ? (k % 2 == 0) : (g % 2 == 0);
             if (leanRight)
                 c.polygon(QPolygonF({QPointF(x, y0), QPointF(x + length, y0), QPointF(x, y1)}));

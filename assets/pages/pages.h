@@ -18,7 +18,8 @@ PageArtwork artworkFor(int number);
 QByteArray pageDrawing(int number);
 
 // Every drawing the program embeds, by resource name without extension: "ilu001" ... "ilu117",
-// "portada", "ilu085_ventana", "ilu039_dib1", "ilu039_dib2".
+// "portada", "ilu085_ventana", "ilu039_dib1", "ilu039_dib2", "ilu103_anillos", "ilu104_base1" ...
+// "ilu104_base4".
 struct NamedDrawing {
     QString name;
     QByteArray bytes;
@@ -148,5 +149,7 @@ void ilu117(Page&);
 QByteArray cover();                       // "portada": one 337 x 450 24-bit bitmap
 QByteArray ilu085Window();                // "ilu085_ventana": the window drawing of page 85
 QByteArray ilu039Picture(bool second);    // "ilu039_dib1", "ilu039_dib2"
+QByteArray ilu103Rings();                 // "ilu103_anillos": the ring picture of page 103
+QByteArray ilu104Picture(int which);      // "ilu104_base1" ... "ilu104_base4"
 
 }  // namespace assets

@@ -80,6 +80,9 @@ std::vector<NamedDrawing> allDrawings()
     out.push_back({QStringLiteral("ilu066_sur"), ilu066Arm(ArmSide::South)});
     out.push_back({QStringLiteral("ilu066_este"), ilu066Arm(ArmSide::East)});
     out.push_back({QStringLiteral("ilu066_oeste"), ilu066Arm(ArmSide::West)});
+    out.push_back({QStringLiteral("ilu103_anillos"), ilu103Rings()});
+    for (int i = 1; i <= 4; ++i)
+        out.push_back({QStringLiteral("ilu104_base%1").arg(i), ilu104Picture(i)});
     return out;
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <QFontMetricsF>
 #include <QSet>
 #include <QString>
 
@@ -83,6 +86,43 @@ TEST(PageDrawings, HeadingContinuaAndFrameWhereTheyBelong)
 
         const bool frame = std::count(s.invisibleRects.begin(), s.invisibleRects.end(), QRect(0, 0, 5761, 4321)) == 1;
         EXPECT_EQ(frame, n != 115) << "page " << n;
+    }
+}
+
+TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
+{
+    // The title's baseline starts at (250, 860) and the first line of the text just below it, so
+    // that turning the page does not make them jump. Pages 3 and 27 draw neither (their texts are
+    // live labels), page 57 has its live ring where a title would stand (its text names the ring
+    // in its first words), page 78 has no heading and sets its title and text that much higher,
+    // and page 39 prints its text under the two live pictures.
+    for (int n = 1; n <= 117; ++n) {
+        if (n == 3 || n == 27 || n == 57)
+            continue;
+        const scan::Scan s = scanned(pageName(n));
+        const auto plan = catalogue::planOf(n);
+        const QString title = QString::fromUtf8(plan->title.data(), qsizetype(plan->title.size()));
+        std::vector<QPoint> titles;
+        std::optional<scan::TextRun> firstLine;
+        for (const scan::TextRun& t : s.texts) {
+            if (t.text == title)
+                titles.push_back(t.origin);
+            else if (!firstLine && t.font.face.startsWith(QLatin1String("Times")) && std::abs(t.font.height) < 200 &&
+                     t.text != QStringLiteral("continúa"))
+                firstLine = t;
+        }
+        EXPECT_EQ(titles.size(), 1u) << "page " << n << " draws its title " << titles.size() << " times";
+        if (titles.size() == 1)
+            EXPECT_EQ(titles.front(), n == 78 ? QPoint(250, 480) : QPoint(250, 860)) << "page " << n;
+        EXPECT_TRUE(firstLine) << "page " << n << " has no text";
+        if (firstLine && n != 39 && n != 78) {
+            // The top of the first line (baseline less the ascent) comes 170 to 230 units under the title.
+            const scan::FontUse& font = firstLine->font;
+            const double top = firstLine->origin.y() -
+                               QFontMetricsF(assets::measuringFont(font.face, font.height, font.weight, font.italic)).ascent();
+            EXPECT_GE(top, 1030) << "page " << n << ": the text starts too high";
+            EXPECT_LE(top, 1090) << "page " << n << ": the text starts too low";
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QStringList>
+#include <cmath>
 #include <set>
 
 #include "assets/drawings.h"
@@ -42,7 +44,15 @@ bool isHeadingShadow(const scan::TextRun& t) { return t.origin == QPoint(266, 49
 struct PageText {
     QRect window;
     std::vector<std::pair<QString, QRectF>> boxes;  // every run but the heading's shadows
+    std::vector<bool> isPageText;  // per box: the page's own text, not a small label inside a figure
 };
+
+// The heading, the title with its person, the body text and "continúa" are set in Times New Roman
+// or in Arial of 115 units and more; labels that name parts of a figure are smaller Arial.
+bool isPageTextRun(const scan::TextRun& t)
+{
+    return t.font.face.startsWith(QLatin1String("Times")) || std::abs(t.font.height) >= 115;
+}
 
 PageText pageText(int n)
 {
@@ -54,8 +64,10 @@ PageText pageText(int n)
     }
     out.window = QRect(r.scan->windows.front().first, r.scan->windows.front().second);
     for (const scan::TextRun& t : r.scan->texts)
-        if (!isHeadingShadow(t) && !t.text.trimmed().isEmpty())
+        if (!isHeadingShadow(t) && !t.text.trimmed().isEmpty()) {
             out.boxes.push_back({t.text, textBox(t)});
+            out.isPageText.push_back(isPageTextRun(t));
+        }
     return out;
 }
 
@@ -152,6 +164,59 @@ TEST(PageLayout, NoFigureIsDrawnOverTheText)
             EXPECT_LT(ink, 10) << "page " << n << ": a figure covers \"" << text.toStdString() << "\"";
         }
     }
+}
+
+// A figure keeps a margin of 30 logical units from every line of the page's text, "continúa"
+// included: closer, the reader takes the two for one thing, or the text looks crowded. Labels inside
+// a figure are part of it and may stand close to what they name.
+TEST(PageLayout, FiguresKeepClearOfThePageText)
+{
+    constexpr double kClearance = 30;
+    constexpr double kScale = 2.5;  // logical units per pixel
+    std::vector<int> crowded;
+    for (int n = 1; n <= 117; ++n) {
+        const wmf::ReadResult read = wmf::read(scan::withoutText(assets::drawing(pageName(n))));
+        ASSERT_TRUE(read.document) << "page " << n;
+        const PageText page = pageText(n);
+        QImage image(int(page.window.width() / kScale), int(page.window.height() / kScale), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            wmf::render(*read.document, painter, QRectF(image.rect()));
+        }
+        bool pageCrowded = false;
+        for (size_t i = 0; i < page.boxes.size(); ++i) {
+            if (!page.isPageText[i])
+                continue;
+            const auto& [text, box] = page.boxes[i];
+            // A pixel of slack for the rasterising of edges.
+            const double margin = kClearance - kScale;
+            const QRectF zone = box.adjusted(-margin, -margin, margin, margin);
+            const QRect px = QRectF((zone.topLeft() - page.window.topLeft()) / kScale, zone.size() / kScale)
+                                 .toAlignedRect().intersected(image.rect());
+            int ink = 0;
+            QPoint first;
+            for (int y = px.top(); y <= px.bottom(); ++y)
+                for (int x = px.left(); x <= px.right(); ++x) {
+                    const QRgb c = image.pixel(x, y);
+                    if (qRed(c) < 250 || qGreen(c) < 250 || qBlue(c) < 250) {
+                        if (ink++ == 0)
+                            first = QPoint(int(x * kScale), int(y * kScale)) + page.window.topLeft();
+                    }
+                }
+            if (ink > 0) {
+                pageCrowded = true;
+                ADD_FAILURE() << "page " << n << ": a figure comes within " << kClearance << " units of \""
+                              << text.toStdString() << "\" (near logical " << first.x() << ", " << first.y() << ")";
+            }
+        }
+        if (pageCrowded)
+            crowded.push_back(n);
+    }
+    QStringList list;
+    for (int n : crowded)
+        list << QString::number(n);
+    EXPECT_TRUE(crowded.empty()) << "pages with a figure too close to their text: " << list.join(u' ').toStdString();
 }
 
 }  // namespace

@@ -155,6 +155,48 @@ TEST(Stacking, FirstListedLiesInFrontAndLabelsLieBeneathChildWindows) {
 
 namespace {
 
+// Timers faster than the display tick once a frame; a frame or slower keep their interval.
+TEST(TimerPacing, IntervalsBelowAFrameTickOncePerFrame) {
+    const int frame = frameMilliseconds();
+    EXPECT_GE(frame, 2);
+    EXPECT_LE(frame, 50);
+    TestProgram t;
+    t.program.define("ritmo", [] {
+        return ScreenDesign{.name = "ritmo", .caption = "ritmo", .width = 3000, .height = 2000,
+                            .controls = {
+                                {.kind = Kind::Timer, .name = "uno", .interval = 1, .enabled = false},
+                                {.kind = Kind::Timer, .name = "veinte", .interval = 20, .enabled = false},
+                                {.kind = Kind::Timer, .name = "quinientos", .interval = 500, .enabled = false},
+                            }};
+    });
+    Screen& s = t.program.Show("ritmo");
+    struct Case {
+        const char* timer;
+        int interval, period;
+    };
+    for (const Case& c : {Case{"uno", 1, std::max(1, frame)}, Case{"veinte", 20, std::max(20, frame)},
+                          Case{"quinientos", 500, 500}}) {
+        EXPECT_EQ(s.timer(c.timer).Interval(), c.interval) << c.timer;  // the design value is kept
+        EXPECT_EQ(s.timer(c.timer).period(), c.period) << c.timer;
+    }
+
+    // Counted against the clock: never faster than its period (under load it may be slower).
+    for (const char* name : {"uno", "veinte"}) {
+        SCOPED_TRACE(name);
+        Timer& timer = s.timer(name);
+        int ticks = 0;
+        s.onTimer(name, [&ticks] { ++ticks; });
+        QElapsedTimer clock;
+        clock.start();
+        timer.setEnabled(true);
+        QTest::qWait(400);
+        timer.setEnabled(false);
+        const qint64 elapsed = clock.elapsed();
+        EXPECT_GT(ticks, 0);
+        EXPECT_LE(ticks, elapsed / timer.period() + 1);
+    }
+}
+
 // The toolkit's own texts are Spanish: the message box's only button reads "Aceptar".
 TEST(ToolkitTexts, TheMessageBoxButtonIsSpanish) {
     TestProgram t;
