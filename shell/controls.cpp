@@ -80,10 +80,8 @@ void paintDot(QPainter& p, QPointF at, const QColor& c, int width) {
 QPointF PictureBox::toDevice(QPointF u) const {
     const qreal dpr = devicePixelRatioF();
     const QSizeF inner = QSizeF(innerRect().size()) * dpr;
-    if (!scaled_) {
-        const double f = dpr / twipsPerPixel();
-        return QPointF(u.x() * f, u.y() * f);
-    }
+    if (!scaled_)  // in twips: on the centre of the pixel the point lies in, as line controls
+        return QPointF((pixelAt(u.x()) + 0.5) * dpr, (pixelAt(u.y()) + 0.5) * dpr);
     return QPointF((u.x() - sx_) * (inner.width() / sw_), (u.y() - sy_) * (inner.height() / sh_));
 }
 
@@ -314,6 +312,7 @@ ScrollBar::ScrollBar(Screen& screen, QWidget* parent, const Control& d)
     setPageStep(std::max(1, d.largeChange));
     setTracking(false);  // a drag changes Value once, when the thumb is released
     setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::PreventContextMenu);  // the toolkit's menu would speak English
     setValue(std::abs(d.value - min_));
     connect(this, &QAbstractSlider::valueChanged, this, [this, &screen] {
         if (onChange)
@@ -341,6 +340,25 @@ bool ScrollBar::event(QEvent* e) {
         mouseReleaseEvent(&release);
     }
     return QScrollBar::event(e);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* e) {
+    // The toolkit's scroll bar inverts its key controls, which turns Left and Right around on a
+    // horizontal bar; the arrow keys are mapped here, the other keys (pages, Home, End) are its own.
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    default:
+        QScrollBar::keyPressEvent(e);
+        return;
+    }
+    e->accept();
 }
 
 // ---- Timer ----

@@ -116,7 +116,9 @@ private:
 int frameMilliseconds();
 
 // Value lies between Min and Max, either of which may be the larger; the left (top) end stands
-// for Min. Change comes once per click or key press and once at the end of a drag.
+// for Min. Change comes once per click or key press and once at the end of a drag. The arrow keys
+// act like the arrows: Left and Up step toward the left (top) end, Right and Down toward the other,
+// whatever the orientation. The bar has no context menu.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -129,6 +131,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int min_, max_;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -15,6 +16,9 @@
 namespace shell {
 
 Program::Program(PictureStore::Loader drawings) : pictures_(std::move(drawings)) {
+    // Missing translations leave the toolkit's English; everything else of the atlas is its own.
+    if (toolkitSpanish_.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkitSpanish_);
     installAccessibility();
     zoomKeys_ = std::make_unique<ZoomKeys>(*this);
 }
@@ -25,25 +29,32 @@ Program::~Program() {
         screen->loaded_ = false;
         delete screen;
     }
-    for (Surface* w : spareWindows_)
-        delete w;
+    delete spareWindow_.data();
 }
 
 Surface* Program::takeSpareWindow() {
-    if (spareWindows_.empty())
-        return nullptr;
-    Surface* w = spareWindows_.back();
-    spareWindows_.pop_back();
+    Surface* w = spareWindow_;
+    spareWindow_ = nullptr;
     return w;
 }
 
 void Program::keepSpareWindow(Surface* window) {
-    constexpr std::size_t kSpares = 2;  // the page that goes and the one that comes
-    if (ended_ || spareWindows_.size() >= kSpares) {
+    // Kept only inside a handler, and only the window in front: another one would come up from
+    // behind the backdrop.
+    if (ended_ || depth_ == 0 || window != lastDisplayed_) {
+        window->hide();
         window->deleteLater();
         return;
     }
-    spareWindows_.push_back(window);
+    hideSpareWindow();
+    spareWindow_ = window;
+}
+
+void Program::hideSpareWindow() {
+    if (Surface* w = takeSpareWindow()) {
+        w->hide();
+        w->deleteLater();
+    }
 }
 
 void Program::define(const QString& name, DesignFn design, WireFn wire) {
@@ -103,6 +114,7 @@ void Program::End(int exitCode) {
     exitCode_ = exitCode;
     while (!loaded_.empty())
         Unload(loaded_.begin()->first);
+    hideSpareWindow();
     if (hooks.end)
         hooks.end(exitCode);
     else
@@ -110,6 +122,7 @@ void Program::End(int exitCode) {
 }
 
 void Program::MsgBox(const QString& text, const QString& title) {
+    hideSpareWindow();  // the box's event loop must not show an unloaded screen's window
     if (hooks.messageBox) {
         hooks.messageBox(text, title);
         return;
@@ -163,12 +176,15 @@ void Program::dispatch(const std::function<void()>& handler) {
         return;
     }
     --depth_;
-    if (depth_ == 0)
+    if (depth_ == 0) {
+        hideSpareWindow();
         endIfNothingLoaded();
+    }
 }
 
 void Program::closedByUser(Screen& screen) {
     Unload(screen.name());
+    hideSpareWindow();  // the user closed it: it goes now, even while a handler waits on a box
     if (depth_ == 0)
         endIfNothingLoaded();
 }

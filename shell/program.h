@@ -7,6 +7,8 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QPointer>
+#include <QTranslator>
 #include <any>
 #include <functional>
 #include <map>
@@ -59,9 +61,13 @@ public:
 
     PictureStore& pictures() { return pictures_; }
 
-    // Windows of unloaded screens, empty and hidden, for the next screens to use.
+    // A screen unloaded by a handler leaves its emptied window on the screen until the handler
+    // ends; a screen the same handler shows next takes it over, so that a page turn neither unmaps
+    // nor maps a window (a window manager would have to manage it anew, and may lose its maximized
+    // state) and makes no new backing store. A window not taken is hidden when the handler ends.
     Surface* takeSpareWindow();
     void keepSpareWindow(Surface* window);
+    void displayed(Surface* window) { lastDisplayed_ = window; }
     const QCursor& handCursor();
     const QIcon& icon();
 
@@ -79,6 +85,7 @@ public:
 
 private:
     void endIfNothingLoaded();
+    void hideSpareWindow();
 
     struct Definition {
         DesignFn design;
@@ -87,8 +94,10 @@ private:
     std::map<QString, Definition> definitions_;
     std::map<QString, Screen*> loaded_;
     std::map<QString, std::any> vars_;
-    std::vector<Surface*> spareWindows_;
+    QPointer<Surface> spareWindow_;    // unloaded during the running handler, still on the screen
+    QPointer<Surface> lastDisplayed_;  // the window in front
     PictureStore pictures_;
+    QTranslator toolkitSpanish_;  // the toolkit's own texts (the message box's button) in Spanish
     std::unique_ptr<QCursor> hand_;
     std::unique_ptr<QIcon> icon_;
     std::unique_ptr<QObject> zoomKeys_;

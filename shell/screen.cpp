@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleHints>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -134,6 +135,7 @@ void Screen::build() {
                           Qt::WindowCloseButtonHint);
     }
     window_ = w;
+    const bool onScreen = w->isVisible();  // taken over from the screen unloaded just before
     w->setWindowTitle(design_.caption);
     w->setWindowIcon(program_.icon());
     w->setObjectName(name_);
@@ -141,7 +143,8 @@ void Screen::build() {
     w->setForeColor(design_.fore);
     if (design_.font)
         w->setFont(toQFont(*design_.font));
-    w->resize(toPixels(design_.width), toPixels(design_.height));
+    if (!onScreen)
+        w->resize(toPixels(design_.width), toPixels(design_.height));
     if (!design_.picture.isEmpty())
         w->setPicture(program_.pictures().picture(design_.picture), false);
     w->installEventFilter(this);
@@ -237,6 +240,8 @@ void Screen::build() {
                     made_widget->setFont(toQFont(*c.font));
                 if (!c.visible)
                     made_widget->setVisible(false);
+                else if (onScreen)
+                    made_widget->show();  // children of a shown window are not shown with it
                 widgets_.insert(k, made_widget);
                 windowed[parent].push_back(made_widget);
             }
@@ -284,11 +289,15 @@ void Screen::runFormLoad() {
 void Screen::display() {
     if (!loaded_)
         return;
-    if (!window_->isVisible()) {
-        // Fill the screen even where no window manager honours the request to maximize.
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            window_->setGeometry(s->availableGeometry());
-        window_->showMaximized();
+    if (!displayed_) {
+        displayed_ = true;
+        if (!window_->isVisible()) {
+            // Fill the screen even where no window manager honours the request to maximize.
+            if (QScreen* s = QGuiApplication::primaryScreen())
+                window_->setGeometry(s->availableGeometry());
+        }
+        window_->showMaximized();  // nothing to do for a window taken over maximized
+        appeared_.start();
         if (QWindow* native = window_->windowHandle())
             native->installEventFilter(program_.zoomKeys());  // before any control sees a key
         for (QWidget* w : tabOrder_) {
@@ -297,11 +306,25 @@ void Screen::display() {
                 break;
             }
         }
+        // The pointer may rest where a hand-cursor label has just appeared.
+        for (Surface* s : containers_)
+            s->updateCursor();
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {  // it cannot stack windows
         window_->raise();
         window_->activateWindow();
     }
+    program_.displayed(window_);
+}
+
+void Screen::raiseMouseClick(const std::function<void()>& handler) {
+    mouseClick_ = true;
+    raise(handler);  // an unloaded screen object lasts until the event loop comes round
+    mouseClick_ = false;
+}
+
+bool Screen::appearedWithinDoubleClick() const {
+    return mouseClick_ && appeared_.isValid() && appeared_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void Screen::unloadNow() {
@@ -313,9 +336,8 @@ void Screen::unloadNow() {
     keys_.clear();
     if (window_) {
         window_->removeEventFilter(this);
-        window_->hide();
         window_->retire();
-        program_.keepSpareWindow(window_);
+        program_.keepSpareWindow(window_);  // hides it, unless the next screen takes it over
         window_ = nullptr;
     }
     deleteLater();

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "design.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <chrono>
@@ -57,6 +58,13 @@ public:
     // Does what a click on the control does: a visible, enabled button, or a visible label.
     void click(const QString& control);
 
+    // Runs a label's Click handler for a click of the mouse.
+    void raiseMouseClick(const std::function<void()>& handler);
+    // True while a handler runs for a mouse click that came within the system's double-click
+    // interval after the screen appeared: the second half of a double click aimed at the screen
+    // before it. Keys never count.
+    bool appearedWithinDoubleClick() const;
+
     // The focusable controls in tab order.
     const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
 
@@ -84,6 +92,9 @@ private:
     ScreenDesign design_;
     QString name_;
     bool loaded_ = false;
+    bool displayed_ = false;
+    bool mouseClick_ = false;
+    QElapsedTimer appeared_;
     Surface* window_ = nullptr;
     std::function<void()> formLoad_;
     QHash<QString, Surface*> containers_;

@@ -42,7 +42,9 @@ void portadaHandlers(Screen& s) {
         p.Unload("portada");
         p.Show("indice");
     });
-    s.onClick("salir", [&p] {
+    s.onClick("salir", [&p, &s] {
+        if (s.appearedWithinDoubleClick())
+            return;
         p.Unload("portada");
         p.End();
     });
@@ -110,7 +112,11 @@ void indiceHandlers(Screen& s) {
             p.Show(page);
         });
     }
-    s.onClick("Label3", [&p] {
+    // The second click of a double click on a page's "Índice" lands here, on the index that the
+    // first click opened: "Terminar y salir" lies under that button.
+    s.onClick("Label3", [&p, &s] {
+        if (s.appearedWithinDoubleClick())
+            return;
         p.Unload("indice");
         p.Unload("fondo");
         p.End();

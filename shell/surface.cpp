@@ -3,8 +3,11 @@
 #include "program.h"
 #include "metafile/wmf.h"
 
+#include <QCursor>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace shell {
 
@@ -91,16 +94,27 @@ LineControl::LineControl(Surface& owner, const Control& d)
       width_(std::max(1, d.borderWidth)) {}
 
 void LineControl::paint(QPainter& p) const {
-    const double tpp = twipsPerPixel();
-    const QPointF o = owner_.innerOrigin();
-    const QPointF a = o + QPointF(x1_ / tpp, y1_ / tpp), b = o + QPointF(x2_ / tpp, y2_ / tpp);
+    const QPoint o = owner_.innerOrigin();
+    const int c1 = pixelAt(x1_), r1 = pixelAt(y1_), c2 = pixelAt(x2_), r2 = pixelAt(y2_);
+    const QColor colour = toQColor(colour_);
+    const int width = zoomedPixels(width_);
+    const bool horizontal = r1 == r2, vertical = c1 == c2;
+    if (horizontal || vertical) {
+        // Whole pixels, both ends included, `width` pixels across the line.
+        QRect r(QPoint(std::min(c1, c2), std::min(r1, r2)), QPoint(std::max(c1, c2), std::max(r1, r2)));
+        const int before = width / 2, after = width - 1 - before;
+        if (horizontal)
+            r.adjust(0, -before, 0, after);
+        if (vertical)
+            r.adjust(-before, 0, after, 0);
+        p.fillRect(r.translated(o), colour);
+        return;
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(toQColor(colour_), zoomedPixels(width_), Qt::SolidLine, Qt::FlatCap));
-    if (a == b)
-        p.drawPoint(a);
-    else
-        p.drawLine(a, b);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    const QPointF centre(0.5, 0.5);
+    p.drawLine(QPointF(o + QPoint(c1, r1)) + centre, QPointF(o + QPoint(c2, r2)) + centre);
     p.restore();
 }
 
@@ -227,16 +241,34 @@ void Surface::mouseReleaseEvent(QMouseEvent* e) {
     Label* l = pressed_;
     pressed_ = nullptr;
     if (l && e->button() == Qt::LeftButton && labelAt(e->position().toPoint()) == l && l->onClick)
-        screen_->raise(l->onClick);  // may unload this very screen
+        screen_->raiseMouseClick(l->onClick);  // may unload this very screen
 }
 
-void Surface::mouseMoveEvent(QMouseEvent* e) {
-    Label* l = labelAt(e->position().toPoint());
+void Surface::cursorFor(QPoint pt) {
+    // A label lies beneath the child windows: where one of them is, the label does not show.
+    const Label* l = childAt(pt) ? nullptr : labelAt(pt);
     if (l && l->hand())
         setCursor(screen_->program().handCursor());
     else
         unsetCursor();
+}
+
+void Surface::updateCursor() {
+    const QPoint pt = mapFromGlobal(QCursor::pos());
+    if (rect().contains(pt))
+        cursorFor(pt);
+    else
+        unsetCursor();
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* e) {
+    cursorFor(e->position().toPoint());
     QWidget::mouseMoveEvent(e);
+}
+
+void Surface::enterEvent(QEnterEvent* e) {
+    cursorFor(e->position().toPoint());
+    QWidget::enterEvent(e);
 }
 
 void Surface::leaveEvent(QEvent* e) {

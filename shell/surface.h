@@ -127,6 +127,10 @@ public:
     void setPicture(PictureRef picture, bool stretch = true);
     bool hasPicture() const { return bool(picture_.document); }
 
+    // The hand over a label that has it, where the pointer rests now (it may not have moved since
+    // this surface appeared under it).
+    void updateCursor();
+
     void addItem(std::unique_ptr<Item> item) { items_.push_back(std::move(item)); }
     const std::vector<std::unique_ptr<Item>>& items() const { return items_; }
 
@@ -135,6 +139,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     virtual void paintDrawings(QPainter&) {}
 
@@ -142,6 +147,7 @@ protected:
 
 private:
     Label* labelAt(QPoint pt) const;
+    void cursorFor(QPoint pt);
 
     Screen* screen_;
     bool border_;

@@ -45,6 +45,10 @@ void setTwipsPerPixel(double tpp) {
     g_twipsPerPixel = tpp;
 }
 
+int pixelAt(double twips) {
+    return int(std::floor(twips / twipsPerPixel()));
+}
+
 double zoom() {
     return g_zoom;
 }

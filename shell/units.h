@@ -60,6 +60,12 @@ void setZoom(double z);
 int zoomedPixels(int pixels);
 double zoomedPixels(double pixels);
 
+// The pixel column (or row) a point given in twips lies in: the pixel that contains it, counted
+// from the container's inner edge. Line controls and drawing in twips place their points by it,
+// so that a line from x1 to x2 covers the columns of x1 and x2 and everything between, and a line
+// drawn up from x1 falls on the first of them.
+int pixelAt(double twips);
+
 // Twips to whole pixels (nearest) and back.
 int toPixels(double twips);
 QRect toPixels(const QRect& twips);

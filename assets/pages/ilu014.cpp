@@ -10,23 +10,27 @@ namespace assets {
 namespace {
 
 // Positions in twips of `Picture1`, where the live controls are placed.
-// The upper segment, where the exercise expects it.
-constexpr QRectF kUpperSegment{QPointF(1866, 3718), QPointF(2161, 3744)};
-// The lower segment: the pixels `linea` covers at rest on a 96-dpi display (x 1870 to 2150 and
-// y 4640, two pixels thick), so that at rest nothing of it shows beside the live line.
-constexpr QRectF kLowerSegment{QPointF(1875, 4620), QPointF(2145, 4650)};
+// Both segments cover the pixels `linea` covers at rest on a 96-dpi display, where a pixel is 15
+// twips: the columns of x 1870 and 2150 and those between (1860 to 2160), two rows thick. They are
+// drawn in the twips of `Picture1`, so that their edges fall on whole pixels and nothing of them
+// is anti-aliased: at rest the two segments are exactly equal, and "Comparar" draws its blue lines
+// on the end columns of both.
+constexpr QRectF kUpperSegment{QPointF(1860, 3720), QPointF(2160, 3750)};
+constexpr QRectF kLowerSegment{QPointF(1860, 4620), QPointF(2160, 4650)};
+constexpr QRect kPictureTwips{0, 0, 8880, 6240};
 // The rails: each passes 60 twips outside the ends of the upper segment, widening downwards;
 // they stop above the scroll bar `alargar` (top at 5160).
-constexpr double kAxis = 2013.5;
+constexpr double kAxis = 2010;
 constexpr double kApexY = 2300, kTopY = 2500, kBottomY = 4950;
-constexpr double kSpreadPerTwip = 208.0 / (3731 - kApexY);  // half-width 208 at the upper segment
+constexpr double kSpreadPerTwip = 210.0 / (3735 - kApexY);  // half-width 210 at the upper segment
 constexpr double kRailWidth = 30;                            // two pixels
 
-void fillTwips(Page& page, const QRectF& twips, const QColor& color)
+void fillOnWholePixels(Page& page, const QRectF& twips, const QColor& color)
 {
+    page.writer().setWindowExt(kPictureTwips.size());  // the window's origin is (0, 0) on every page
     page.fillOnly(color);
-    const QRectF r = fromPictureTwips(twips);
-    page.polygon(QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}));
+    page.polygon(QPolygonF({twips.topLeft(), twips.topRight(), twips.bottomRight(), twips.bottomLeft()}));
+    page.writer().setWindowExt(page.window().size());
 }
 
 void rails(Page& page)
@@ -51,8 +55,8 @@ void ilu014(Page& page)
     page.continua();
 
     rails(page);
-    fillTwips(page, kUpperSegment, Qt::red);
-    fillTwips(page, kLowerSegment, Qt::red);
+    fillOnWholePixels(page, kUpperSegment, Qt::red);
+    fillOnWholePixels(page, kLowerSegment, Qt::red);
 
     const double column = 2350;
     const WrappedText about = page.body(page.paragraph(0), QRectF(column, 1060, kRight - column, 0));

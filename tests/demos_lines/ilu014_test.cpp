@@ -5,6 +5,7 @@
 #include "page_fixture.h"
 
 #include <QPainter>
+#include <set>
 
 using shell::DrawOp;
 
@@ -81,49 +82,84 @@ TEST_F(Ilu014Test, LeavingAndComingBackShowsTheRestState) {
     EXPECT_FALSE(near(picture1(), QPointF(1750, 4000), isPureBlue));
 }
 
-// Pixels of Picture1 that are clearly red, within a rectangle of twips.
-std::vector<QPoint> redPixels(const QImage& img, QRect twips) {
-    std::vector<QPoint> out;
+// The pixels of an image, within a rectangle given in twips of Picture1, that satisfy `test`.
+template <class Test>
+std::set<std::pair<int, int>> pixels(const QImage& img, QRect twips, Test test) {
+    std::set<std::pair<int, int>> out;
     const QRect px(twips.left() / 15, twips.top() / 15, twips.width() / 15, twips.height() / 15);
     for (int y = px.top(); y <= px.bottom(); ++y)
         for (int x = px.left(); x <= px.right(); ++x)
-            if (img.rect().contains(x, y) && isPureRed(img.pixelColor(x, y)))
-                out.emplace_back(x, y);
+            if (img.rect().contains(x, y) && test(img.pixelColor(x, y)))
+                out.emplace(x, y);
     return out;
 }
 
-QRect bounds(const std::vector<QPoint>& points) {
-    QRect r;
-    for (QPoint p : points)
-        r |= QRect(p, QSize(1, 1));
-    return r;
+std::set<int> columnsOf(const std::set<std::pair<int, int>>& points) {
+    std::set<int> out;
+    for (auto [x, y] : points)
+        out.insert(x);
+    return out;
 }
 
-// The page drawing holds the figure: the upper red segment where the exercise says, and the lower
-// one entirely hidden under `linea` at rest.
-TEST_F(Ilu014Test, LineaLiesExactlyOverTheLowerSegmentOfTheDrawing) {
+std::set<int> rowsOf(const std::set<std::pair<int, int>>& points) {
+    std::set<int> out;
+    for (auto [x, y] : points)
+        out.insert(y);
+    return out;
+}
+
+// Any trace of red, anti-aliased edges included.
+bool reddish(const QColor& c) { return c.red() > c.green() + 20 && c.red() > c.blue() + 20; }
+bool exactlyRed(const QColor& c) { return c == QColor(255, 0, 0); }
+bool opaque(const QColor& c) { return c.alpha() == 255; }
+
+const QRect kUpperBand(1700, 3500, 700, 450);  // twips of Picture1 around the upper segment
+const QRect kLowerBand(1700, 4450, 700, 400);  // around `linea` at rest
+
+// At rest the exercise shows two equal segments: `linea` and the upper segment of the drawing
+// cover the same columns, solid and without anti-aliased edges, and the drawing's own lower segment
+// lies entirely under `linea`.
+TEST_F(Ilu014Test, AtRestLineaAndTheUpperSegmentCoverTheSamePixels) {
     ASSERT_TRUE(picture1().hasPicture());
     const QImage drawing = picture1().grabInner();
-
-    const auto upper = redPixels(drawing, QRect(1700, 3500, 700, 450));
-    ASSERT_FALSE(upper.empty());
-    const QRect u = bounds(upper);
-    EXPECT_NEAR(u.left(), 1866 / 15.0, 1.0);
-    EXPECT_NEAR(u.right() + 1, 2161 / 15.0, 1.0);
-    EXPECT_NEAR(u.top(), 3718 / 15.0, 1.0);
-    EXPECT_NEAR(u.bottom() + 1, 3744 / 15.0, 1.0);
-
     QImage lineaOnly(drawing.size(), QImage::Format_ARGB32_Premultiplied);
     lineaOnly.fill(Qt::transparent);
     {
         QPainter p(&lineaOnly);
         linea().paint(p);
     }
-    const auto lower = redPixels(drawing, QRect(1700, 4450, 700, 400));
-    ASSERT_GE(lower.size(), 30u);
-    for (QPoint pt : lower)
-        EXPECT_EQ(lineaOnly.pixelColor(pt).alpha(), 255) << "drawing shows at " << pt.x() << "," << pt.y();
-    EXPECT_GE(lower.size() * 10, redPixels(lineaOnly, QRect(1700, 4450, 700, 400)).size() * 9);
+    const auto lineaPixels = pixels(lineaOnly, kLowerBand, opaque);
+    const std::set<int> lineaColumns = columnsOf(lineaPixels);
+    ASSERT_EQ(lineaColumns.size(), 20u);  // x 1870 to 2150 at 15 twips a pixel: columns 124 to 143
+    EXPECT_EQ(*lineaColumns.begin(), 124);
+    EXPECT_EQ(*lineaColumns.rbegin(), 143);
+    EXPECT_EQ(rowsOf(lineaPixels).size(), 2u);
+
+    const auto upper = pixels(drawing, kUpperBand, reddish);
+    EXPECT_EQ(upper, pixels(drawing, kUpperBand, exactlyRed)) << "the upper segment has soft edges";
+    EXPECT_EQ(columnsOf(upper), lineaColumns);
+    EXPECT_EQ(rowsOf(upper).size(), 2u);
+    EXPECT_EQ(upper.size(), lineaPixels.size());
+
+    EXPECT_EQ(pixels(drawing, kLowerBand, reddish), lineaPixels);
+}
+
+// "Comparar" at rest draws its blue lines on the end columns of both segments, from `linea` up
+// past the upper segment.
+TEST_F(Ilu014Test, CompararAtRestDrawsOnTheEndColumnsOfBothSegments) {
+    const auto upper = pixels(picture1().grabInner(), kUpperBand, exactlyRed);
+    const std::set<int> ends{*columnsOf(upper).begin(), *columnsOf(upper).rbegin()};
+    s->button("comparar").click();
+    const QImage after = picture1().grabInner();
+    const auto blue = pixels(after, QRect(1500, 3300, 1000, 1500), isPureBlue);
+    EXPECT_EQ(columnsOf(blue), ends);
+    for (int row : rowsOf(upper))
+        for (int column : ends)
+            EXPECT_TRUE(isPureBlue(after.pixelColor(column, row))) << column << "," << row;
+    const std::set<int> rows = rowsOf(blue);
+    EXPECT_EQ(*rows.begin(), 3500 / 15);
+    EXPECT_EQ(*rows.rbegin(), 4640 / 15);
+    EXPECT_EQ(blue.size(), 2 * rows.size());
 }
 
 }  // namespace

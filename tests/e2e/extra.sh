@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# End-to-end: the real program in a real X server (Xvfb), driven with xdotool.
+# End-to-end: the real program in a real X server (Xvfb), driven with xdotool, without a window
+# manager and under openbox.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/walk.sh" "$build/espejismar"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/with_openbox.sh" "$build/espejismar"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/keyboard_walk.sh" "$build/espejismar"
 bash "$here/no_display.sh" "$build/espejismar"

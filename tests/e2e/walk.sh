@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Start, "Iniciar", a family entry, ">>", "Índice", "Terminar y salir"; the program must end with 0.
+# The real program in a real X server, driven with xdotool: start, "Iniciar", every family entry of
+# the index with a turn forward and back, a double click on a page's "Índice", and "Terminar y
+# salir"; with a window manager also closing the backdrop and leafing on. Every screen must be
+# maximized with its title bar on the screen, and the program must end with 0.
+# E2E_WM names the window manager that runs (empty: none).
 set -euo pipefail
 program=$1
+wm=${E2E_WM:-}
 tpp=15  # Xvfb reports 96 dpi
+pid=
 
-fail() { echo "e2e: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+fail() {
+  echo "e2e${wm:+ ($wm)}: $*" >&2
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
 
 # Waits for a visible window whose title is exactly $1 and prints its id.
 window() {
@@ -17,6 +27,47 @@ window() {
   return 1
 }
 
+page_title() { printf '     Espejismar      %d' "$1"; }
+
+read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}')
+
+# Where the window is: absolute x, y of its client area, width, height.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+                            /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Maximized: under a window manager, both maximized states and the whole frame, title bar
+# included, on the screen; without one, the window covers the screen.
+maximized_now() {
+  local id=$1 x y w h
+  read -r x y w h < <(geometry "$id")
+  if [ -z "$wm" ]; then
+    [ "$x" -eq 0 ] && [ "$y" -eq 0 ] && [ "$w" -eq "$screen_w" ] && [ "$h" -eq "$screen_h" ]
+    return
+  fi
+  local state extents left right top bottom
+  state=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null || true)
+  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] || return 1
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+  read -r left right top bottom <<<"$extents"
+  [ -n "$bottom" ] && [ "$top" -gt 0 ] || return 1  # a title bar
+  [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
+    [ $((x + w + right)) -le "$screen_w" ] && [ $((y + h + bottom)) -le "$screen_h" ]
+}
+
+expect_maximized() {
+  local id=$1 what=$2
+  for _ in $(seq 1 30); do
+    maximized_now "$id" && return 0
+    sleep 0.1
+  done
+  local x y w h
+  read -r x y w h < <(geometry "$id")
+  fail "$what is not maximized with its title bar on screen (client ${w}x${h}+${x}+${y};" \
+    "$(xprop -id "$id" _NET_WM_STATE _NET_FRAME_EXTENTS 2>&1 | tr '\n' ' '))"
+}
+
 # Clicks the centre of a rectangle given in twips of the window's client area.
 click() {
   local id=$1 left=$2 top=$3 width=$4 height=$5
@@ -25,20 +76,77 @@ click() {
   xdotool mousemove --window "$id" "$x" "$y" click 1
 }
 
+# Opens page $2 from window $1 with the button whose rectangle follows, and checks it.
+open_page() {
+  local from=$1 n=$2 id
+  shift 2
+  click "$from" "$@"
+  id=$(window "$(page_title "$n")") || fail "page $n did not open"
+  expect_maximized "$id" "page $n"
+  echo "$id"
+}
+
+back_to_index() {
+  local id
+  click "$1" 7320 6240 855 375  # Índice
+  id=$(window "     Espejismar I") || fail "the index did not come back"
+  expect_maximized "$id" "the index"
+  echo "$id"
+}
+
 "$program" --ignored-argument &
 pid=$!
 
 cover=$(window "     Espejismar I") || fail "the cover did not appear"
-click "$cover" 7320 720 1572 540                       # Iniciar
-window "     Espejismar " >/dev/null || fail "the backdrop did not appear"
+expect_maximized "$cover" "the cover"
+click "$cover" 7320 720 1572 540  # Iniciar
+backdrop=$(window "     Espejismar ") || fail "the backdrop did not appear"
+expect_maximized "$backdrop" "the backdrop"
 index=$(window "     Espejismar I") || fail "the index did not appear"
-click "$index" 3120 1920 2556 312                      # Ilusiones de distorsión
-page1=$(window "     Espejismar      1") || fail "page 1 did not open"
-click "$page1" 8760 6240 615 375                       # >>
-page2=$(window "     Espejismar      2") || fail "page 2 did not open"
-click "$page2" 7320 6240 855 375                       # Índice
-index=$(window "     Espejismar I") || fail "the index did not come back"
-click "$index" 6720 6120 2412 420                      # Terminar y salir
+expect_maximized "$index" "the index"
+
+# Each family entry, a turn forward and one back, then the index again.
+entries=("3120 1920 2556 312 1" "3120 2280 2856 312 43" "3120 2640 2484 312 52"
+         "3120 3000 3012 672 96" "3120 3720 1320 312 111")
+for entry in "${entries[@]}"; do
+  read -r left top width height n <<<"$entry"
+  page=$(open_page "$index" "$n" "$left" "$top" "$width" "$height")
+  page=$(open_page "$page" $((n + 1)) 8760 6240 615 375)  # >>
+  page=$(open_page "$page" "$n" 8160 6240 615 375)        # <<
+  index=$(back_to_index "$page")
+done
+
+# A double click on a page's "Índice": the second click lands on the index's "Terminar y salir",
+# which lies under it, and must not end the atlas.
+page=$(open_page "$index" 1 3120 1920 2556 312)
+sleep 0.3
+xdotool mousemove --window "$page" $(( (7320 + 855 / 2) / tpp )) $(( (6240 + 375 / 2) / tpp )) \
+  click --repeat 2 --delay 120 1
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "a double click on «Índice» ended the atlas"
+index=$(window "     Espejismar I") || fail "a double click on «Índice» left no index"
+expect_maximized "$index" "the index after a double click"
+
+if [ -n "$wm" ]; then
+  # The backdrop closed with its close box (the window manager's Alt+F4): the pages go on, each
+  # maximized.
+  xdotool windowactivate --sync "$backdrop" key --clearmodifiers alt+F4
+  for _ in $(seq 1 30); do
+    xdotool search --onlyvisible --name "^     Espejismar \$" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  xdotool search --onlyvisible --name "^     Espejismar \$" >/dev/null 2>&1 && fail "the backdrop did not close"
+  index=$(window "     Espejismar I") || fail "the index went with the backdrop"
+  xdotool windowactivate --sync "$index" 2>/dev/null || true
+  page=$(open_page "$index" 52 3120 2640 2484 312)
+  for n in 53 54 55 56; do
+    page=$(open_page "$page" "$n" 8760 6240 615 375)
+  done
+  index=$(back_to_index "$page")
+fi
+
+sleep 0.5  # past the double-click interval since the index appeared
+click "$index" 6720 6120 2412 420  # Terminar y salir
 
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
@@ -46,5 +154,6 @@ for _ in $(seq 1 50); do
 done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end"
 wait "$pid" && code=0 || code=$?
+pid=
 [ "$code" -eq 0 ] || fail "exit code $code"
-echo "e2e: walk through cover, index, pages 1 and 2 and back: ok"
+echo "e2e${wm:+ ($wm)}: cover, index, the five families with turns both ways, a double click, every screen maximized: ok"

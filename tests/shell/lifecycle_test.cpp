@@ -1,6 +1,8 @@
 #include "test_screens.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -60,6 +62,8 @@ TEST(Lifecycle, UnloadStopsTimersAndNoEventOfTheScreenRunsAfterwards) {
 
     s.button("salir").click();  // unloads its own screen from inside its handler
     EXPECT_EQ(t.program.loaded("reloj"), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())  // no screen followed: its window is gone
+        EXPECT_FALSE(w->isVisible() && w->windowTitle() == "reloj");
     const int ticksAtUnload = c.ticks;
     QTest::qWait(60);
     EXPECT_EQ(c.ticks, ticksAtUnload);
@@ -191,6 +195,14 @@ TEST(TimerPacing, IntervalsBelowAFrameTickOncePerFrame) {
         EXPECT_GT(ticks, 0);
         EXPECT_LE(ticks, elapsed / timer.period() + 1);
     }
+}
+
+// The toolkit's own texts are Spanish: the message box's only button reads "Aceptar".
+TEST(ToolkitTexts, TheMessageBoxButtonIsSpanish) {
+    TestProgram t;
+    QMessageBox box(QMessageBox::NoIcon, "error de procedimiento", "texto", QMessageBox::Ok);
+    ASSERT_NE(box.button(QMessageBox::Ok), nullptr);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove('&'), "Aceptar");
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 #include "catalogue/pages.h"
 #include "test_screens.h"
 
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
@@ -32,6 +36,11 @@ protected:
         Screen* s = program().loaded(screen);
         ASSERT_NE(s, nullptr) << screen.toStdString();
         s->button(button).click();
+    }
+    // "Terminar y salir" and "Salir" ignore a click that comes within the double-click interval
+    // after their screen appeared.
+    static void waitPastDoubleClick() {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     }
     espejismar::Atlas atlas;
     std::vector<int> ends;
@@ -182,10 +191,101 @@ TEST_F(AtlasTest, ClosingTheCoverEndsTheProgram) {
     EXPECT_EQ(ends, std::vector<int>{0});
 }
 
-TEST_F(AtlasTest, SalirEndsTheProgram) {
+TEST_F(AtlasTest, SalirEndsTheProgramUnlessTheCoverHasJustAppeared) {
     atlas.start();
+    clickLabel("portada", "salir");  // the end of a double click that started the atlas
+    EXPECT_EQ(loaded(), std::set<QString>{"portada"});
+    waitPastDoubleClick();
     clickLabel("portada", "salir");
     EXPECT_EQ(ends, std::vector<int>{0});
+}
+
+// The first click of a double click on a page's "Índice" opens the index; the second lands on
+// "Terminar y salir", which lies under that button, and must leave the index open.
+TEST_F(AtlasTest, ADoubleClickOnIndiceLeavesTheIndexOpen) {
+    program().Show("fondo");
+    Screen& page = program().Show("ilu001");
+    Button& indice = page.button("Command1");
+    const QPoint at = indice.geometry().center();  // in the window
+    QTest::mouseClick(&indice, Qt::LeftButton);
+    Screen* index = program().loaded("indice");
+    ASSERT_NE(index, nullptr);
+    ASSERT_TRUE(index->label("Label3").rect().contains(at));
+    QTest::mouseClick(&index->window(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "indice"}));
+    EXPECT_TRUE(ends.empty());
+
+    waitPastDoubleClick();
+    QTest::mouseClick(&index->window(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(ends, std::vector<int>{0});
+}
+
+// A screen that comes up under a pointer that does not move shows the right cursor at once: the
+// hand over a label that has it, the arrow elsewhere.
+TEST_F(AtlasTest, TheCursorIsRightAtOnceAfterAScreenSwap) {
+    program().Show("fondo");
+    Screen& page = program().Show("ilu001");
+    settle();
+    const QPoint overTerminar = page.button("Command1").geometry().center();
+    QCursor::setPos(page.window().mapToGlobal(overTerminar));
+    settle();
+    clickButton("ilu001", "Command1");
+    Screen& index = *program().loaded("indice");
+    ASSERT_TRUE(index.label("Label3").rect().contains(overTerminar));
+    EXPECT_EQ(index.window().cursor().shape(), Qt::BitmapCursor);
+
+    auto moveTo = [&index](const QPoint& at) {
+        QCursor::setPos(index.window().mapToGlobal(at));
+        QMouseEvent move(QEvent::MouseMove, at, index.window().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&index.window(), &move);
+    };
+    moveTo(index.label("Label1").rect().center());  // the heading
+    EXPECT_EQ(index.window().cursor().shape(), Qt::ArrowCursor);
+    moveTo(index.label("distorsion").rect().center());
+    EXPECT_EQ(index.window().cursor().shape(), Qt::BitmapCursor);
+    clickLabel("indice", "distorsion");  // page 1's picture lies there now
+    Screen& again = *program().loaded("ilu001");
+    EXPECT_EQ(again.window().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(again.pictureBox("Picture1").cursor().shape(), Qt::ArrowCursor);
+}
+
+// A page turn hands the page's window, still shown and maximized, to the next page: the window is
+// neither hidden nor shown again, which under a window manager could cost it its maximized state.
+TEST_F(AtlasTest, APageTurnKeepsTheWindowOnScreenAndMaximized) {
+    struct HideCounter : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            hides += e->type() == QEvent::Hide;
+            return false;
+        }
+    } counter;
+    program().Show("fondo");
+    Screen& first = program().Show("ilu001");
+    settle();
+    Surface* window = &first.window();
+    window->installEventFilter(&counter);
+    clickButton("ilu001", "Command3");
+    Screen& second = *program().loaded("ilu002");
+    EXPECT_EQ(&second.window(), window);
+    EXPECT_EQ(counter.hides, 0);
+    EXPECT_TRUE(second.window().isVisible());
+    EXPECT_TRUE(second.window().windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(second.button("Command1").isVisible());
+    EXPECT_TRUE(second.pictureBox("Picture1").isVisible());
+    clickButton("ilu002", "Command1");
+    EXPECT_TRUE(program().loaded("indice")->window().windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(counter.hides, 0);
+}
+
+// "Iniciar" shows the backdrop before it unloads the cover: the index gets a window of its own
+// rather than the cover's, which lies behind the backdrop; the cover's window goes.
+TEST_F(AtlasTest, IniciarGivesTheIndexAWindowInFrontOfTheBackdrop) {
+    atlas.start();
+    settle();
+    QPointer<Surface> cover = &program().loaded("portada")->window();
+    clickLabel("portada", "iniciar");
+    EXPECT_NE(&program().loaded("indice")->window(), cover.data());
+    EXPECT_TRUE(cover.isNull() || !cover->isVisible());
 }
 
 TEST_F(AtlasTest, ClosingIndexThenBackdropEndsTheProgram) {
@@ -207,6 +307,7 @@ TEST_F(AtlasTest, WithTheBackdropClosedPagesStillWorkAndTerminarEnds) {
     clickButton("ilu052", "Command3");  // for a moment nothing is loaded: that is not the end
     EXPECT_EQ(loaded(), std::set<QString>{"ilu053"});
     clickButton("ilu053", "Command1");
+    waitPastDoubleClick();
     clickLabel("indice", "Label3");
     EXPECT_EQ(ends, std::vector<int>{0});
 }

@@ -1,9 +1,11 @@
 #include "test_screens.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -80,13 +82,74 @@ TEST_F(ScrollBarTest, ValueNeverPassesItsEnds) {
     EXPECT_EQ(changes.back(), 30);
 }
 
+// Left and Up step toward the left (top) end, which stands for Min; Right and Down toward the other
+// end; on both orientations and whichever of Min and Max is larger. Each key must do what a click
+// on its arrow does.
 TEST_F(ScrollBarTest, ArrowKeysWithFocusActLikeTheArrows) {
-    ScrollBar& bar = make({50, -50, 0, 1, 10}, Kind::VScrollBar);
+    struct Case {
+        Kind kind;
+        Bar bar;
+    };
+    const Case bars[] = {
+        {Kind::HScrollBar, {0, 200, 100, 3, 20}},
+        {Kind::HScrollBar, {90, 10, 50, 3, 20}},
+        {Kind::VScrollBar, {-50, 50, 0, 3, 20}},
+        {Kind::VScrollBar, {50, -50, 0, 3, 20}},
+    };
+    struct Key {
+        Qt::Key key;
+        QStyle::SubControl arrow;  // the arrow it stands for
+        bool towardMin;
+    };
+    const Key keys[] = {
+        {Qt::Key_Left, QStyle::SC_ScrollBarSubLine, true},
+        {Qt::Key_Up, QStyle::SC_ScrollBarSubLine, true},
+        {Qt::Key_Right, QStyle::SC_ScrollBarAddLine, false},
+        {Qt::Key_Down, QStyle::SC_ScrollBarAddLine, false},
+    };
+    for (const Case& c : bars) {
+        ScrollBar& bar = make(c.bar, c.kind);
+        const int towardMax = c.bar.max > c.bar.min ? 1 : -1;
+        for (const Key& k : keys) {
+            SCOPED_TRACE(testing::Message() << (c.kind == Kind::HScrollBar ? "horizontal" : "vertical") << " Min "
+                                            << c.bar.min << " Max " << c.bar.max << " key " << k.key);
+            const int expected = c.bar.value + (k.towardMin ? -towardMax : towardMax) * c.bar.small;
+            bar.setFocus();
+            QTest::keyClick(&bar, k.key);
+            EXPECT_EQ(bar.Value(), expected);
+            bar.setValue16(c.bar.value);
+            click(bar, centreOf(bar, k.arrow));
+            EXPECT_EQ(bar.Value(), expected);
+            bar.setValue16(c.bar.value);
+        }
+        t.program.Unload("barras");
+        settle();
+    }
+}
+
+TEST_F(ScrollBarTest, KeysRaiseOneChangeAndStopAtTheEnds) {
+    ScrollBar& bar = make({0, 200, 0, 1, 1});
     bar.setFocus();
-    QTest::keyClick(&bar, Qt::Key_Down);  // toward the bottom end, Max -50
-    QTest::keyClick(&bar, Qt::Key_Down);
-    QTest::keyClick(&bar, Qt::Key_Up);
-    EXPECT_EQ(changes, (std::vector<int>{-1, -2, -1}));
+    QTest::keyClick(&bar, Qt::Key_Left);  // already at Min
+    EXPECT_TRUE(changes.empty());
+    QTest::keyClick(&bar, Qt::Key_Right);
+    QTest::keyClick(&bar, Qt::Key_Right);
+    EXPECT_EQ(changes, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ScrollBarTest, ARightClickOpensNoMenu) {
+    ScrollBar& bar = make({0, 200, 0, 1, 1});
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {  // a menu would hold the event loop: close it
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = true;
+            popup->close();
+        }
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), bar.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&bar, &e);
+    settle();
+    EXPECT_FALSE(opened);
 }
 
 TEST_F(ScrollBarTest, ADragChangesOnceAtRelease) {
