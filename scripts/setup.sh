@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils bc openbox libx11-dev
   libwmf-bin libwmf-dev
   hyperfine
-  openbox qt6-translations-l10n
+  qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do
