@@ -56,9 +56,9 @@ TEST(MetafileLibwmf, Wmf2svgReadsOurFilesAndKeepsTheTexts) {
     ASSERT_TRUE(p.waitForFinished(30000));
     const std::string err = p.readAllStandardError().trimmed().toStdString();
     // libwmf loads its URW fonts for any file; without them it stops before reading ours.
-    ASSERT_EQ(err.find("failed to load *any* font"), std::string::npos)
-        << "wmf2svg cannot run: libwmf finds none of its fonts (package fonts-urw-base35, which "
-           "scripts/setup.sh installs). It said: " << err;
+    if (err.find("failed to load *any* font") != std::string::npos)
+        FAIL() << "wmf2svg cannot run: libwmf finds none of its fonts (package fonts-urw-base35, which "
+               "scripts/setup.sh installs). It said: " << err;
     EXPECT_EQ(p.exitCode(), 0) << err;
     EXPECT_TRUE(err.empty()) << err;
     QFile svgFile(out);
