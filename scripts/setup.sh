@@ -34,9 +34,11 @@ packages=(
   x11-utils
   bc
   # libwmf, the reference for the metafile tests and benchmarks (not used by the atlas); its
-  # converters load the URW fonts, which Debian only recommends
+  # pkg-config file links libjpeg, which libwmf-dev does not bring, and its converters load the URW
+  # fonts, which Debian only recommends
   libwmf-bin
   libwmf-dev
+  libjpeg-dev
   fonts-urw-base35
   # install stage
   desktop-file-utils
