@@ -1,7 +1,8 @@
 #pragma once
 // The drawings built into the program: page drawings "ilu001" ... "ilu117", the cover picture
-// "portada", the page-85 window drawing "ilu085_ventana" and the pictures "ilu039_dib1" and
-// "ilu039_dib2". They are resources under :/drawings/<name>.wmf.
+// "portada", the page-85 window drawing "ilu085_ventana", the pictures "ilu039_dib1" and
+// "ilu039_dib2", and the pictures of the live pages 57 and 66 ("ilu057_anillo", "ilu066_norte" ...).
+// They are resources under :/drawings/<name>.wmf.
 
 #include <QByteArray>
 #include <QStringList>

@@ -27,6 +27,16 @@ std::vector<Control> navigationBar(int n, bool navigationFirst) {
     return bar;
 }
 
+// The bar from the keyboard, wherever the focus is: Alt with an arrow, as in a browser.
+std::vector<shell::AccessKey> navigationKeys(int n) {
+    std::vector<shell::AccessKey> keys{{QKeySequence(Qt::AltModifier | Qt::Key_Up), "Command1"}};
+    if (n > 1)
+        keys.push_back({QKeySequence(Qt::AltModifier | Qt::Key_Left), "Command2"});
+    if (n < kPageCount)
+        keys.push_back({QKeySequence(Qt::AltModifier | Qt::Key_Right), "Command3"});
+    return keys;
+}
+
 // The second, inactive set of navigation buttons of pages 39 and 56.
 std::vector<Control> extraButtons(Page::ExtraButtons where) {
     if (where == Page::ExtraButtons::InsidePicture1)
@@ -61,6 +71,7 @@ shell::ScreenDesign pageDesign(int n, const LivePage* live) {
     };
     // Front to back: the bar, the controls a live page puts on the window, then `Picture1`.
     d.controls = navigationBar(n, p.navigationFirst);
+    d.keys = navigationKeys(n);
     if (p.extraButtons == Page::ExtraButtons::OnWindow)
         for (auto& c : extraButtons(p.extraButtons))
             d.controls.push_back(c);
@@ -92,7 +103,23 @@ void describeForScreenReaders(shell::Screen& s, int n) {
     drawing.setAccessibleDescription(plainText(*plan));
 }
 
+namespace {
+// What the bar's buttons do, for screen readers: "<<" and ">>" say nothing by themselves.
+void describeNavigation(shell::Screen& s, int n) {
+    s.button("Command1").setAccessibleDescription(QStringLiteral("Vuelve al índice (Alt+Flecha arriba)"));
+    if (n > 1) {
+        s.button("Command2").setAccessibleName(QStringLiteral("Página anterior"));
+        s.button("Command2").setAccessibleDescription(QStringLiteral("Abre la página %1 (Alt+Flecha izquierda)").arg(n - 1));
+    }
+    if (n < kPageCount) {
+        s.button("Command3").setAccessibleName(QStringLiteral("Página siguiente"));
+        s.button("Command3").setAccessibleDescription(QStringLiteral("Abre la página %1 (Alt+Flecha derecha)").arg(n + 1));
+    }
+}
+}  // namespace
+
 void wireNavigation(shell::Screen& s, int n) {
+    describeNavigation(s, n);
     shell::Program& program = s.program();
     const QString self = screenName(n);
     s.onClick("Command1", [&program, self] {

@@ -239,7 +239,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {53, "Contraste simultáneo", "", 0,
  "Los dos cuadrados pequeños tienen el mismo gris. Sobre el fondo negro parece claro; sobre el fondo "
  "blanco parece oscuro.\n\n"
- "Tape los fondos con dos papeles y verá que los grises son iguales."},
+ "Si tapa los fondos, por ejemplo con dos tarjetas, verá que los grises son iguales."},
 {54, "Contraste sobre un degradado", "", 0,
  "La barra horizontal tiene el mismo gris de un extremo a otro. Como el fondo pasa del negro al blanco, "
  "la barra parece clara a la izquierda y oscura a la derecha.\n\n"
@@ -257,9 +257,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "mitades la diferencia aumenta (fig. 3).\n\n"
  "En la figura de la izquierda, haga el ejercicio de desplazar el lápiz hacia la derecha o hacia la "
  "izquierda por medio del cursor."},
-{58, "Cruz de Benary", "Wilhelm Benary", 0,
- "Los dos triángulos grises son iguales y los dos tocan el negro. "
- "El que está dentro de la cruz parece más claro que el que está fuera.\n\n"
+{58, "Cruz de Benary", "Wilhelm Benary", 1924,
+ "Los dos triángulos grises son iguales, y los dos tocan el negro con sus lados cortos y el blanco con el "
+ "largo. El que está dentro de un brazo de la cruz parece más claro que el que está fuera, en el rincón "
+ "entre dos brazos.\n\n"
  "El ojo compara el gris con la figura a la que parece pertenecer."},
 {59, "Ilusión de White", "Michael White", 1979,
  "Las barras grises de la izquierda y las de la derecha son iguales. Las que están sobre las rayas negras "
@@ -267,9 +268,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Aquí el efecto es el contrario del contraste simultáneo: el gris se acerca al de las rayas que tiene encima "
  "y debajo."},
 {60, "Bandas de Mach", "Ernst Mach", 1865,
- "Cada franja tiene un gris uniforme. Sin embargo, junto a cada borde vemos una línea más clara del lado "
- "claro y una más oscura del lado oscuro.\n\n"
- "El físico Ernst Mach las describió en 1865: el ojo refuerza los bordes."},
+ "A la izquierda hay un gris oscuro uniforme, a la derecha uno claro, y entre ellos una rampa que pasa "
+ "de uno a otro. Donde empieza la rampa vemos una franja más oscura que el gris de la izquierda, y donde "
+ "termina, una más clara que el de la derecha.\n\n"
+ "Ninguna de las dos franjas está en el dibujo. El físico Ernst Mach las describió en 1865: el ojo refuerza "
+ "los cambios bruscos de la pendiente del brillo."},
 {61, "Escalera de Chevreul", "Michel Eugène Chevreul", 0,
  "Una escalera de grises, cada uno uniforme. Cada franja parece más clara junto a la más oscura y más "
  "oscura junto a la más clara, como si tuviera un degradado.\n\n"
@@ -283,39 +286,40 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En los cruces de las calles blancas aparecen manchas grises. Si mira un cruce de frente, "
  "su mancha desaparece, pero siguen las de los demás.\n\n"
  "En el centro de la mirada el ojo distingue detalles más finos, y allí la ilusión es más débil."},
-{64, "Rejilla centelleante", "", 0,
+{64, "Rejilla centelleante", "Schrauf, Lingelbach y Wist", 1997,
  "Con pequeños discos blancos en los cruces de una rejilla gris, aparecen puntos negros que se encienden "
  "y se apagan mientras la mirada recorre la figura.\n\n"
  "Es una variante de la rejilla de Hermann mucho más intensa."},
 {65, "Ilusión de Ehrenstein", "Walter Ehrenstein", 1941,
  "Las líneas se interrumpen antes de llegar al centro. En el hueco vemos un disco más brillante que el "
- "papel, con un borde que no está dibujado.\n\n"
+ "blanco del fondo, con un borde que no está dibujado.\n\n"
  "El ojo completa un contorno y lo llena de luz."},
 {66, "Cruz separable", "", 0,
  "Por medio del cursor separe las ramas de la cruz para visualizar la variación del efecto luminoso central."},
 {67, "Color neón", "", 0,
- "Una rejilla de líneas negras con tramos rojos. Alrededor de los tramos rojos el fondo parece teñido "
- "de rojo, como el resplandor de un tubo de neón.\n\n"
+ "Una rejilla fina de líneas negras que son rojas dentro de un círculo, un círculo que no está dibujado. "
+ "Entre los tramos rojos el blanco parece teñido de rojo, como el resplandor de un tubo de neón.\n\n"
  "El color se extiende por el blanco hasta un borde que nadie ha dibujado."},
-{68, "Efecto acuarela", "Baingio Pinna", 0,
+{68, "Efecto acuarela", "Baingio Pinna", 1987,
  "Una línea naranja por dentro de un contorno morado tiñe de naranja pálido toda la superficie encerrada, "
  "aunque el interior es blanco.\n\n"
- "El color se desborda desde la línea fina, como una acuarela sobre papel mojado."},
+ "El color se desborda desde la línea fina, como una acuarela que se corre."},
 {69, "Asimilación de Bezold", "Wilhelm von Bezold", 0,
  "Los dos rojos son el mismo. Con líneas negras entre ellos parece oscuro; con líneas blancas parece claro.\n\n"
  "Cuando los detalles son finos, el color no contrasta con sus vecinos: se mezcla con ellos."},
-{70, "Ilusión de Munker", "", 0,
- "Los cuadros de la izquierda y de la derecha tienen el mismo color. Las rayas de color que los cruzan "
- "los hacen parecer de tonos distintos.\n\n"
+{70, "Ilusión de Munker", "Hans Munker", 1970,
+ "Las barras anaranjadas del centro tienen el mismo color a la izquierda y a la derecha. Entre rayas "
+ "amarillas parecen más amarillas; entre rayas azules, más rojas.\n\n"
  "Es la asimilación de la página anterior, ahora con colores."},
 {71, "Tablero de Adelson", "Edward Adelson", 1995,
  "Las casillas A y B tienen exactamente el mismo gris. A parece oscura y B clara, porque B está en "
  "la sombra del cilindro.\n\n"
  "El ojo descuenta la sombra: calcula el color de la casilla y no la luz que llega de ella."},
 {72, "Grises que pertenecen a un grupo", "", 0,
- "Los dos cuadros grises del centro son iguales. El de la izquierda está unido a cuatro cuadros negros; "
- "el de la derecha, a cuatro cuadros blancos. Aun así, no parecen del mismo gris.\n\n"
- "Cuenta el grupo al que parece pertenecer cada gris, y no solo el borde que toca."},
+ "Los dos cuadros grises son iguales. El de la izquierda ocupa el sitio de un cuadro negro: toca el "
+ "blanco por sus cuatro lados y el negro solo por las esquinas. El de la derecha, al revés. Por el contraste "
+ "de sus bordes, el de la izquierda debería parecer más oscuro; sin embargo, parece algo más claro.\n\n"
+ "Cada gris se compara con las diagonales de cuadros a las que parece pertenecer, y no solo con el borde que toca."},
 {73, "La luz viene de arriba", "", 0,
  "Los círculos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo dado la vuelta.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
@@ -326,8 +330,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Si un objeto recibe luz blanca y luz roja, su sombra parece verde azulada, aunque allí solo llega luz blanca.\n\n"
  "La sombra se ve del color complementario del que la rodea."},
 {76, "Rojo y azul a distinta profundidad", "", 0,
- "Sobre fondo negro, los círculos rojos parecen más cerca que los azules, como si flotaran delante del papel.\n\n"
- "El ojo enfoca de manera distinta la luz roja y la azul."},
+ "Sobre fondo negro, a la mayoría de las personas los círculos rojos les parecen más cerca que los azules, "
+ "como si flotaran delante de la pantalla. A algunas les ocurre al revés.\n\n"
+ "El ojo desvía la luz roja y la azul de manera distinta, y como cada pupila está algo descentrada, el "
+ "desvío es opuesto en los dos ojos: el cerebro lo toma por una diferencia de distancia."},
 {77, "Colores que vibran", "", 0,
  "Franjas de colores complementarios, con el mismo brillo, parecen vibrar en sus bordes. "
  "La mirada no encuentra dónde detenerse.\n\n"
@@ -337,32 +343,33 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "mismo contraste, pero en el centro parecen subir más que en los extremos.\n\n"
  "El borde donde dejan de verse dibuja la sensibilidad de su propio ojo."},
 {79, "Desvanecimiento de Troxler", "Ignaz Troxler", 1804,
- "Fije la mirada en la cruz del centro sin mover los ojos. Al cabo de unos segundos la mancha difusa "
- "que la rodea se desvanece.\n\n"
+ "Fije la mirada en la cruz sin mover los ojos. Al cabo de unos segundos, la mancha rosa y difusa "
+ "de la derecha se desvanece en el gris.\n\n"
  "El ojo deja de señalar lo que no cambia. Un pequeño movimiento de los ojos basta para que reaparezca."},
 {80, "La mancha ciega", "Edme Mariotte", 1660,
- "Tape el ojo izquierdo y mire la cruz con el derecho. Acérquese despacio a la página: a cierta distancia "
- "el disco negro desaparece.\n\n"
+ "Tape el ojo izquierdo y mire la cruz con el derecho. Acérquese despacio a la pantalla: a cierta distancia, "
+ "unos cuarenta centímetros, el disco negro desaparece.\n\n"
  "En ese punto de la retina sale el nervio óptico y no hay células sensibles a la luz."},
 {81, "Relleno de la mancha ciega", "", 0,
  "Haga la prueba anterior con esta figura. Cuando el hueco cae en la mancha ciega, la línea no se "
  "interrumpe: la vemos continua.\n\n"
  "El ojo no ve un agujero; rellena la mancha con lo que la rodea."},
-{82, "Extinción de Ninio", "Jacques Ninio", 0,
+{82, "Extinción de Ninio", "Jacques Ninio y Kent Stevens", 2000,
  "En la rejilla hay doce puntos negros. Es difícil verlos todos a la vez: los que no están cerca "
  "de la mirada desaparecen.\n\n"
  "Lejos del centro de la mirada, las líneas grises se imponen a los puntos."},
-{83, "Ilusión del resplandor", "Daniele Zavagno", 0,
- "El centro de la figura parece emitir luz, más brillante que el blanco del papel.\n\n"
+{83, "Ilusión del resplandor", "Daniele Zavagno", 1999,
+ "El centro de la figura parece emitir luz, más brillante que el blanco del fondo.\n\n"
  "Los degradados que rodean el centro imitan la forma en que vemos una fuente de luz."},
 {84, "Irradiación", "", 0,
  "El cuadrado blanco sobre fondo negro parece mayor que el cuadrado negro sobre fondo blanco, "
  "aunque los dos son del mismo tamaño.\n\n"
  "Las superficies claras parecen invadir a las oscuras."},
 {85, "Irradiación en un eclipse", "", 0,
- "Un disco claro, tapado en parte por un disco negro del mismo tamaño, parece mayor que el negro. "
- "Es la irradiación de la página anterior en un eclipse.\n\n"
- "El borde del disco claro parece avanzar sobre el negro."},
+ "Un disco claro, tapado en parte por un disco negro sobre fondo negro, deja una medialuna clara, como el "
+ "sol en un eclipse. A la derecha está la misma medialuna en negro sobre blanco: las dos son iguales, pero "
+ "la clara parece más gruesa y mayor.\n\n"
+ "Es la irradiación de la página anterior: el borde claro parece avanzar sobre el negro."},
 {86, "Enmascaramiento", "", 0,
  "Una figura que se muestra muy poco tiempo puede quedar borrada por la que aparece justo después.\n\n"
  "El ojo necesita un tiempo para ver una figura; si otra llega antes, ocupa su lugar."},
@@ -376,22 +383,27 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "percibirá el cuadro negro debido al breve tiempo que le fue presentado. Moviendo el cursor hacia la derecha "
  "aumenta el tiempo de presentación. Después de mover el cursor, toque el botón “ejecutar”."},
 {89, "Colores que brillan", "", 0,
- "Los colores muy saturados parecen más brillantes que un gris de la misma luminosidad.\n\n"
- "Los cuadros de color y el cuadro gris tienen una luminosidad parecida; aun así, los colores parecen más luminosos."},
-{90, "Efecto Purkinje", "Jan Evangelista Purkinje", 0,
+ "Los cuatro cuadros de color y el gris del centro dan la misma luminancia: un fotómetro no los "
+ "distinguiría en una pantalla normal. Aun así, los colores parecen más claros y brillantes que el gris.\n\n"
+ "Es el efecto de Helmholtz y Kohlrausch: cuanto más saturado es un color, más brillante lo vemos."},
+{90, "Efecto Purkinje", "Jan Evangelista Purkinje", 1825,
  "Al atardecer, las flores rojas se apagan antes que las azules. Con poca luz, el ojo es más sensible "
- "al azul y al verde que al rojo.\n\n"
- "Mire la figura con muy poca luz: el rojo parecerá casi negro."},
+ "al azul y al verde que al rojo. A la derecha, las mismas flores como se ven al anochecer.\n\n"
+ "Compruébelo a oscuras: baje el brillo de la pantalla al mínimo y espere unos minutos. El rojo de la "
+ "izquierda se oscurecerá más que el azul."},
 {91, "Disco de Benham", "Charles Benham", 1894,
  "Este disco es solo blanco y negro. Si gira deprisa, aparecen anillos de colores pálidos.\n\n"
  "Charles Benham lo vendió como juguete en 1894. Los colores dependen del sentido y la velocidad del giro."},
 {92, "Camuflaje", "", 0,
- "Sobre un fondo de manchas parecidas, una figura pierde su contorno y deja de verse.\n\n"
+ "Sobre un fondo de manchas parecidas, una figura pierde su contorno y deja de verse. A la izquierda, "
+ "una mariposa nocturna contra el cielo; a la derecha, la misma mariposa sobre la corteza: solo la delata "
+ "la dirección de sus manchas.\n\n"
  "Muchos animales se esconden así: sin bordes claros, el ojo no separa la figura del fondo."},
 {93, "Mezcla óptica", "", 0,
  "Puntos rojos y amarillos, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
- "Aléjese de la página y compruebe cómo los colores se mezclan en el ojo."},
+ "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que ya se funden. Aléjese de la "
+ "pantalla y también los de la izquierda se mezclarán en el ojo."},
 {94, "El arte óptico", "", 0,
  "En el siglo veinte, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
  "contrastes fuertes, líneas que vibran y superficies que parecen abombarse.\n\n"
@@ -399,12 +411,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {95, "El ojo compara", "", 0,
  "Todas estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
  "y con la luz que cree que la ilumina.\n\n"
- "Así reconocemos un papel blanco tanto al sol como a la sombra."},
+ "Así reconocemos una hoja blanca tanto al sol como a la sombra."},
 
 // ---- Ilusiones de movimiento y profundidad (96-109) ----
 {96, "Las ilusiones de movimiento y profundidad", "", 0,
  "Una figura quieta puede parecer que se mueve, y un dibujo plano puede parecer hondo.\n\n"
- "En esta sección veremos movimientos aparentes, figuras que giran en el papel, una habitación engañosa "
+ "En esta sección veremos movimientos aparentes, figuras quietas que parecen girar, una habitación engañosa "
  "y varios ejercicios con figuras animadas."},
 {97, "Movimiento aparente", "Max Wertheimer", 1912,
  "Dos luces que se encienden una tras otra, en lugares cercanos, parecen una sola luz que salta de un lugar "
@@ -415,19 +427,20 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Robert Addams lo describió en 1834. El ojo se cansa del movimiento hacia abajo y, al mirar algo quieto, "
  "lo ve moverse en sentido contrario."},
 {99, "Espiral de Plateau", "Joseph Plateau", 0,
- "Si esta espiral gira durante un rato y después se mira un objeto quieto, el objeto parece encogerse "
+ "Si una espiral como esta gira durante un rato y después se mira un objeto quieto, el objeto parece encogerse "
  "o crecer.\n\n"
  "Es el efecto de la cascada con un movimiento de giro."},
 {100, "Serpientes giratorias", "Akiyoshi Kitaoka", 2003,
  "Los círculos de esta figura parecen girar lentamente, aunque el dibujo está quieto.\n\n"
- "El efecto depende del orden de los colores: negro, azul, blanco y amarillo. Si mira fijamente un círculo, "
- "ese círculo se detiene."},
+ "El efecto depende del orden de los colores: negro, azul, blanco y amarillo. Los círculos vecinos tienen "
+ "el orden al revés y giran en sentido contrario. Si mira fijamente un círculo, ese círculo se detiene."},
 {101, "Ilusión de Ouchi", "Hajime Ouchi", 1977,
- "El disco central parece flotar y deslizarse sobre el fondo cuando mueve un poco la página.\n\n"
+ "El disco central parece flotar y deslizarse sobre el fondo cuando mueve un poco los ojos o la cabeza.\n\n"
  "El disco y el fondo tienen rectángulos en direcciones perpendiculares."},
 {102, "Habitación de Ames", "Adelbert Ames", 0,
  "Una habitación deformada que, vista desde un punto preciso, parece rectangular. "
  "Una persona en un rincón parece un gigante y otra en el rincón opuesto, un enano.\n\n"
+ "Las dos miden lo mismo, pero el rincón de la izquierda está mucho más lejos que el de la derecha. "
  "El ojo supone que la habitación es normal y cambia el tamaño de las personas."},
 {103, "Anillos oscilantes", "", 0,
  "Si a la figura se le da un movimiento oscilatorio y se fija la mirada en su centro, aparecen unas aspas "
@@ -441,10 +454,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En el cine, las ruedas de un carro a veces parecen girar hacia atrás.\n\n"
  "La película muestra imágenes sueltas. Si entre una y otra los rayos avanzan casi un rayo entero, "
  "el ojo une cada rayo con el más cercano, que está un poco atrás."},
-{106, "Ilusión de Pinna", "Baingio Pinna", 0,
- "Mire el punto central y acerque y aleje la cabeza de la página. Los dos anillos parecen girar "
+{106, "Ilusión de Pinna", "Baingio Pinna y Robert Brelstaff", 2000,
+ "Mire el punto central y acerque y aleje la cabeza de la pantalla. Los dos anillos parecen girar "
  "en sentidos contrarios.\n\n"
- "Los rombos de cada anillo están inclinados en sentidos opuestos."},
+ "Los cuadrados de los dos anillos están inclinados en sentidos opuestos, y sus bordes negros y blancos, "
+ "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
  "Se hace girar una espiral hacia la izquierda y la otra hacia la derecha. Mire el centro de cada una: "
  "una parece crecer y la otra encogerse."},
@@ -463,6 +477,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {111, "La postimagen", "", 0,
  "Una postimagen es una imagen que seguimos viendo después de dejar de mirar una figura. "
  "Aparece sobre lo que miramos después, por ejemplo una pared blanca.\n\n"
+ "Pruébelo: mire el punto del cuadro rojo durante treinta segundos y después el del recuadro blanco.\n\n"
  "Se produce porque las células de la retina se cansan con el estímulo y tardan en recuperarse."},
 {112, "Postimagen negativa", "", 0,
  "Mire fijamente el punto de la figura durante treinta segundos y después mire el punto del recuadro blanco. "
@@ -482,7 +497,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {116, "Efecto McCollough", "Celeste McCollough", 1965,
  "Mire por turnos, durante unos minutos, las rayas verticales rojas y las horizontales verdes. "
  "Después, las rayas blancas y negras aparecen teñidas: las verticales de verde y las horizontales de rojo.\n\n"
- "Este efecto puede durar horas. No haga la prueba muchas veces seguidas."},
+ "Este efecto puede durar días. No haga la prueba muchas veces seguidas."},
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
  "una mano cercana.\n\n"

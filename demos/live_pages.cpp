@@ -6,6 +6,10 @@
 #include "alignment/ilu027.h"
 #include "alignment/ilu033.h"
 #include "alignment/ilu039.h"
+#include "contrast/ilu056.h"
+#include "contrast/ilu057.h"
+#include "contrast/ilu066.h"
+#include "contrast/ilu088.h"
 
 namespace demos {
 
@@ -19,6 +23,10 @@ std::span<const catalogue::LivePage> livePages() {
         {27, demos::ilu027::controls, demos::ilu027::wire},
         {33, demos::ilu033::controls, demos::ilu033::wire},
         {39, demos::ilu039::controls, demos::ilu039::wire},
+        {56, demos::ilu056::controls, demos::ilu056::wire},
+        {57, demos::ilu057::controls, demos::ilu057::wire},
+        {66, demos::ilu066::controls, demos::ilu066::wire},
+        {88, demos::ilu088::controls, demos::ilu088::wire},
     };
     return pages;
 }

@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev
   qt6-base-dev-tools
   libgl-dev
+  libxcb1-dev
   libfontconfig-dev
   # the program: the X11 platform plugin, fonts, the toolkit's Spanish texts
   qt6-qpa-plugins

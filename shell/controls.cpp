@@ -94,9 +94,10 @@ void PictureBox::Line(QPointF p1, QPointF p2, std::optional<Colour> colour) {
         LayerPainter p(img);
         const QPointF a = toDevice(p1), b = toDevice(p2);
         if (a == b) {
-            paintDot(p, a, c, drawWidth_);
+            paintDot(p, a, c, zoomedPixels(int(drawWidth_)));
         } else {
-            p.setPen(QPen(c, drawWidth_, Qt::SolidLine, drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+            const int w = zoomedPixels(int(drawWidth_));
+            p.setPen(QPen(c, w, Qt::SolidLine, w > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
             p.drawLine(a, b);
         }
     }
@@ -109,7 +110,7 @@ void PictureBox::drawBox(QPointF p1, QPointF p2, const QColor& edge, const QBrus
     {
         LayerPainter p(img);
         const QRectF r = QRectF(toDevice(p1), toDevice(p2)).normalized();
-        p.setPen(QPen(edge, drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(edge, zoomedPixels(int(drawWidth_)), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(inside);
         p.drawRect(r);
     }
@@ -141,7 +142,7 @@ void PictureBox::PSet(QPointF pt, std::optional<Colour> colour) {
     QImage& img = ensureLayer();
     {
         LayerPainter p(img);
-        paintDot(p, toDevice(pt), c, drawWidth_);
+        paintDot(p, toDevice(pt), c, zoomedPixels(int(drawWidth_)));
     }
     current_ = pt;
     update();
@@ -169,7 +170,8 @@ void PictureBox::setBackColor(Colour c) {
         layer_.fill(Qt::transparent);
     current_ = QPointF(0, 0);
     Surface::setBackColor(c);
-    repaint();
+    if (screen().paintingHeld() == 0)
+        repaint();
 }
 
 void PictureBox::setPictureBytes(QByteArrayView bytes) {
@@ -272,7 +274,7 @@ void Button::paintEvent(QPaintEvent*) {
         r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
                     style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(2, 1, -2, -1) & r.adjusted(-4, -4, 4, 4), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    drawTextAsDesigned(p, rect().adjusted(2, 1, -2, -1) & r.adjusted(-4, -4, 4, 4), Qt::AlignCenter | Qt::TextWordWrap, caption_, font());
 }
 
 // ---- ScrollBar ----

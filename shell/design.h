@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "units.h"
 
+#include <QKeySequence>
 #include <QString>
 #include <span>
 #include <vector>
@@ -52,6 +53,13 @@ struct Control {
     int smallChange = 1, largeChange = 1;
     int interval = 0;                // timers
     bool enabled = true;             // timers
+    const char* description = nullptr;  // what a click does, for screen readers (UTF-8)
+};
+
+// A key that does what a click on a label or a button of the screen does.
+struct AccessKey {
+    QKeySequence key;
+    const char* control;
 };
 
 struct ScreenDesign {
@@ -63,6 +71,7 @@ struct ScreenDesign {
     Colour back = kWindowBackground;
     QString picture;                  // a drawing painted on the window background, at its own size
     std::vector<Control> controls;    // front to back
+    std::vector<AccessKey> keys;      // keys for the whole window, besides those of focused controls
 };
 
 }  // namespace shell

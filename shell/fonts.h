@@ -3,6 +3,9 @@
 
 #include <QFont>
 
+class QPainter;
+class QRect;
+
 namespace shell {
 
 struct FontSpec {
@@ -25,6 +28,12 @@ inline constexpr FontSpec kArialBold{"Arial", 7.8, 700, false};             // e
 // "Times New Roman" and "Arial" become their metric-compatible free faces; "MS Sans Serif" a sans
 // face of the same point size.
 QString installedFace(const char* face);
+// At the atlas's zoom: a font of z times the size at a zoom of z.
 QFont toQFont(const FontSpec& font);
+
+// Draws text in `rect` (widget pixels) with a font made by toQFont, wrapped and placed as it is at
+// 100 % and scaled with the zoom: hinting makes text at a larger size a little wider than the
+// larger rectangle, and a caption that fits at 100 % would wrap differently, or be cut, zoomed.
+void drawTextAsDesigned(QPainter& p, const QRect& rect, int flags, const QString& text, const QFont& font);
 
 }  // namespace shell

@@ -1,18 +1,26 @@
 #include "program.h"
 
+#include "accessible.h"
+#include "zoom.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 
 #include "assets/icons/hand_cursor.xpm"
 #include "assets/icons/window_icon.xpm"
 
 namespace shell {
 
-Program::Program(PictureStore::Loader drawings) : pictures_(std::move(drawings)) {}
+Program::Program(PictureStore::Loader drawings) : pictures_(std::move(drawings)) {
+    installAccessibility();
+    zoomKeys_ = std::make_unique<ZoomKeys>(*this);
+}
 
 Program::~Program() {
+    zoomKeys_.reset();
     for (auto& [name, screen] : loaded_) {
         screen->loaded_ = false;
         delete screen;
@@ -109,6 +117,37 @@ void Program::MsgBox(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowIcon(icon());
     box.exec();
+}
+
+void Program::setZoom(double z) {
+    if (depth_ > 0 || ended_ || z == zoom())
+        return;
+    shell::setZoom(z);
+    // The backdrop has nothing to lay out; every other screen comes back as on a new visit.
+    for (const QString& name : loadedScreens()) {
+        Screen* s = loaded(name);
+        if (!s || (s->design().controls.empty() && s->design().keys.empty()))
+            continue;
+        Unload(name);
+        Show(name);
+    }
+}
+
+double Program::largestZoom() {
+    if (largestDesign_.isEmpty())
+        for (const auto& [name, definition] : definitions_) {
+            const ScreenDesign d = definition.design();
+            largestDesign_ = largestDesign_.expandedTo(QSize(d.width, d.height));
+        }
+    QRect available;
+    if (hooks.availableArea)
+        available = hooks.availableArea();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        available = screen->availableGeometry();
+    QSize frame;
+    for (const auto& [name, s] : loaded_)
+        frame = frame.expandedTo(s->window().frameGeometry().size() - s->window().geometry().size());
+    return shell::largestZoom(largestDesign_, frame, available.size());
 }
 
 void Program::dispatch(const std::function<void()>& handler) {

@@ -45,6 +45,14 @@ public:
     template <class T>
     T& vars(const QString& screen);
 
+    // Sets the zoom of the whole atlas (a step of zoomSteps()) and opens every screen that has
+    // controls again, as a new visit would; refused while a handler runs.
+    void setZoom(double z);
+    // The largest zoom at which every screen still fits the display's available area.
+    double largestZoom();
+    // Watches the zoom keys and the wheel; every screen's window hands its input to it first.
+    QObject* zoomKeys() const { return zoomKeys_.get(); }
+
     // Runs one handler; errors inside it end the program after a message box.
     void dispatch(const std::function<void()>& handler);
     void closedByUser(Screen& screen);
@@ -62,6 +70,8 @@ public:
         std::function<void(int exitCode)> end;                                      // default: leave the event loop
         std::function<void(const QString& text, const QString& title)> messageBox;  // default: a real box
         std::function<void(Screen&)> displayed;                                     // after a screen is shown
+        std::function<QRect()> availableArea;  // default: the primary screen's available geometry
+        std::function<void(Screen&)> painted;                                       // after Screen::paintNow
     };
     Hooks hooks;
     bool recordDrawing = false;  // picture boxes keep a log of their drawing operations
@@ -81,6 +91,8 @@ private:
     PictureStore pictures_;
     std::unique_ptr<QCursor> hand_;
     std::unique_ptr<QIcon> icon_;
+    std::unique_ptr<QObject> zoomKeys_;
+    QSize largestDesign_;
     int depth_ = 0;
     bool ended_ = false;
     int exitCode_ = 0;

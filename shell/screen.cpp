@@ -3,10 +3,21 @@
 #include "program.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#if defined(ESPEJISMAR_HAVE_XCB) && QT_CONFIG(xcb)
+#define ESPEJISMAR_WAIT_FOR_X 1
+#include <xcb/xcb.h>
+#endif
 
 namespace shell {
 
@@ -68,6 +79,49 @@ void Screen::raise(const std::function<void()>& handler) {
     if (!loaded_ || !handler)
         return;
     program_.dispatch(handler);
+}
+
+void Screen::click(const QString& control) {
+    if (Button* b = buttons_.value(control)) {
+        if (b->isVisibleTo(window_) && b->isEnabled())
+            raise(b->onClick);
+    } else if (Label* l = labels_.value(control); l && l->visible()) {
+        raise(l->onClick);
+    }
+}
+
+namespace {
+// Returns when the display server has carried out every request sent to it so far (the pictures
+// of the last paint included). Elsewhere than on X the flush of the paint is all there is.
+void waitForDisplay() {
+#ifdef ESPEJISMAR_WAIT_FOR_X
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
+        // A round trip: the reply comes after everything sent before the request.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+#endif
+}
+}  // namespace
+
+void Screen::paintNow() {
+    if (!loaded_ || !window_ || !window_->isVisible())
+        return;
+    // The paint the event loop would make next, made here: only the parts that changed.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window_, &request);
+    waitForDisplay();
+    if (program_.hooks.painted)
+        program_.hooks.painted(*this);
+}
+
+std::chrono::nanoseconds Screen::displayFrame() const {
+    double hz = 60;
+    if (const QScreen* s = window_ ? window_->QWidget::screen() : QGuiApplication::primaryScreen())
+        if (s->refreshRate() >= 1)
+            hz = s->refreshRate();
+    return std::chrono::nanoseconds(std::llround(1e9 / hz));
 }
 
 void Screen::build() {
@@ -209,6 +263,14 @@ void Screen::build() {
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 
+    for (const AccessKey& k : design_.keys) {
+        auto* shortcut = new QShortcut(k.key, w);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, [this, control = QString::fromUtf8(k.control)] { click(control); });
+        keys_.push_back(shortcut);
+    }
+
     for (Timer* t : timers_)
         if (t->Enabled())
             t->setEnabled(true);
@@ -227,6 +289,8 @@ void Screen::display() {
         if (QScreen* s = QGuiApplication::primaryScreen())
             window_->setGeometry(s->availableGeometry());
         window_->showMaximized();
+        if (QWindow* native = window_->windowHandle())
+            native->installEventFilter(program_.zoomKeys());  // before any control sees a key
         for (QWidget* w : tabOrder_) {
             if (w->isVisibleTo(window_) && w->isEnabled()) {
                 w->setFocus(Qt::OtherFocusReason);
@@ -244,6 +308,9 @@ void Screen::unloadNow() {
     loaded_ = false;
     for (Timer* t : timers_)
         t->stop();
+    for (QShortcut* k : keys_)
+        delete k;
+    keys_.clear();
     if (window_) {
         window_->removeEventFilter(this);
         window_->hide();

@@ -8,7 +8,10 @@
 
 #include <QHash>
 #include <QObject>
+#include <chrono>
 #include <functional>
+
+class QShortcut;
 
 namespace shell {
 
@@ -51,9 +54,20 @@ public:
 
     // Runs a handler of this screen, unless the screen has been unloaded meanwhile.
     void raise(const std::function<void()>& handler);
+    // Does what a click on the control does: a visible, enabled button, or a visible label.
+    void click(const QString& control);
 
     // The focusable controls in tab order.
     const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
+
+    // Paints every change of the window that is still waiting for the event loop, now, and returns
+    // once the display has it; for handlers that hold the thread afterwards. No input is handled.
+    void paintNow();
+    // One refresh period of the display the window is on.
+    std::chrono::nanoseconds displayFrame() const;
+    // While greater than zero, changes that would repaint at once wait for the next paintNow (see
+    // PaintTogether).
+    int paintingHeld() const { return paintHeld_; }
 
 private:
     friend class Program;
@@ -83,6 +97,26 @@ private:
     QHash<QString, LineControl*> lines_;
     QHash<QString, QWidget*> widgets_;
     std::vector<QWidget*> tabOrder_;
+    std::vector<QShortcut*> keys_;  // children of the window, taken out at unload
+    int paintHeld_ = 0;
+    friend class PaintTogether;
+};
+
+// The changes a handler makes while one of these lives reach the display as one paint, when it
+// goes: e.g. a picture box's new background and a shape's new border, which would otherwise show
+// one after the other.
+class PaintTogether {
+public:
+    explicit PaintTogether(Screen& screen) : screen_(screen) { ++screen_.paintHeld_; }
+    ~PaintTogether() {
+        --screen_.paintHeld_;
+        screen_.paintNow();
+    }
+    PaintTogether(const PaintTogether&) = delete;
+    PaintTogether& operator=(const PaintTogether&) = delete;
+
+private:
+    Screen& screen_;
 };
 
 }  // namespace shell

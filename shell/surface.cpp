@@ -39,15 +39,15 @@ Label::Label(Surface& owner, const Control& d, const QFont& font)
       back_(orDefault(d.back, kWindowBackground)),
       transparent_(d.transparent),
       align_(d.align),
-      hand_(d.hand) {}
+      hand_(d.hand),
+      description_(QString::fromUtf8(d.description ? d.description : "")) {}
 
 void Label::paint(QPainter& p) const {
     if (!transparent_)
         p.fillRect(rect_, toQColor(back_));
-    p.setFont(font_);
     p.setPen(toQColor(fore_));
     const int h = align_ == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-    p.drawText(rect_, h | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    drawTextAsDesigned(p, rect_, h | Qt::AlignTop | Qt::TextWordWrap, caption_, font_);
 }
 
 Shape::Shape(Surface& owner, const Control& d)
@@ -64,7 +64,7 @@ void Shape::paint(QPainter& p) const {
         p.fillRect(rect_, toQColor(back_));
     if (borderOn_) {
         // The border lies inside the shape's rectangle, whatever its width.
-        const int w = borderWidth_;
+        const int w = zoomedPixels(borderWidth_);
         const QColor c = toQColor(border_);
         p.fillRect(QRect(rect_.left(), rect_.top(), rect_.width(), w), c);
         p.fillRect(QRect(rect_.left(), rect_.bottom() - w + 1, rect_.width(), w), c);
@@ -96,7 +96,7 @@ void LineControl::paint(QPainter& p) const {
     const QPointF a = o + QPointF(x1_ / tpp, y1_ / tpp), b = o + QPointF(x2_ / tpp, y2_ / tpp);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(toQColor(colour_), width_, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(toQColor(colour_), zoomedPixels(width_), Qt::SolidLine, Qt::FlatCap));
     if (a == b)
         p.drawPoint(a);
     else
@@ -148,7 +148,8 @@ void Surface::rebind(Screen& screen) {
 }
 
 QRect Surface::innerRect() const {
-    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    const int b = zoomedPixels(1);  // a flat one-pixel line
+    return border_ ? rect().adjusted(b, b, -b, -b) : rect();
 }
 
 double Surface::innerWidthTwips() const {

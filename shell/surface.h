@@ -51,6 +51,7 @@ public:
     QString caption() const { return caption_; }
     QRect rect() const { return rect_; }
     bool hand() const { return hand_; }
+    QString description() const { return description_; }
     std::function<void()> onClick;
 
 private:
@@ -61,6 +62,7 @@ private:
     bool transparent_;
     Align align_;
     bool hand_;
+    QString description_;
 };
 
 class Shape : public Item {

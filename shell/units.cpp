@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,7 +27,8 @@ QColor toQColor(Colour c) {
 }
 
 namespace {
-double g_twipsPerPixel = 0;  // 0: not read from the screen yet
+double g_twipsPerPixel = 0;  // at 100 %; 0: not read from the screen yet
+double g_zoom = 1;
 }
 
 double twipsPerPixel() {
@@ -36,11 +38,27 @@ double twipsPerPixel() {
             dpi = s->logicalDotsPerInch();
         g_twipsPerPixel = 1440.0 / dpi;
     }
-    return g_twipsPerPixel;
+    return g_twipsPerPixel / g_zoom;
 }
 
 void setTwipsPerPixel(double tpp) {
     g_twipsPerPixel = tpp;
+}
+
+double zoom() {
+    return g_zoom;
+}
+
+void setZoom(double z) {
+    g_zoom = z > 0 ? z : 1;
+}
+
+int zoomedPixels(int pixels) {
+    return std::max(1, int(std::lround(pixels * g_zoom)));
+}
+
+double zoomedPixels(double pixels) {
+    return pixels * g_zoom;
 }
 
 int toPixels(double twips) {

@@ -42,10 +42,19 @@ constexpr Colour rgb(int r, int g, int b) {
 QColor toQColor(Colour c);
 QColor toQColor(Colour c, const QPalette& palette);
 
-// Twips per pixel of the display: 1440 / logical dots per inch (15 at 96 dpi).
-// Read once from the primary screen; tests may pin it.
+// Twips per pixel: 1440 / (the display's logical dots per inch x the atlas's zoom); 15 at 96 dpi
+// and 100 %. The display's part is read once from the primary screen; tests may pin it.
 double twipsPerPixel();
-void setTwipsPerPixel(double tpp);
+void setTwipsPerPixel(double tpp);  // at 100 %
+
+// The zoom of the whole atlas: 1 lays the screens out at the display's own resolution; z acts as
+// a resolution z times the display's, so everything measured in twips, points or pixels grows
+// z times (pen widths and dots too, so that a one-pixel line stays one of the atlas's pixels).
+double zoom();
+void setZoom(double z);
+// A width given in the atlas's pixels (DrawWidth, BorderWidth, borders), in widget pixels.
+int zoomedPixels(int pixels);
+double zoomedPixels(double pixels);
 
 // Twips to whole pixels (nearest) and back.
 int toPixels(double twips);

@@ -10,7 +10,8 @@ namespace assets {
 
 void ilu055(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11, 4.4);
+    // Its bottom kept clear of "continúa".
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), 11, 4.4);
     page.fillOnly(QColor(0xD9, 0x2B, 0x2B));
     f.rect(QRectF(-5.3, -2.2, 5.2, 4.4));
     page.fillOnly(QColor(0x2E, 0xA0, 0x4A));

@@ -1,5 +1,5 @@
 // Page 56: colours and greys. The tray of squares, the colour buttons and the grey scroll bar are
-// live; the drawing carries the explanation above them.
+// live; the drawing carries the title and the explanation above them.
 
 #include "layout.h"
 #include "pages.h"
@@ -9,9 +9,16 @@ namespace assets {
 void ilu056(Page& page)
 {
     page.heading();
-    page.title(820);
+    const double top = page.title() + 120;  // where every page's text begins
     page.continua();
-    page.body(QRectF(kLeft, 930, kRight - kLeft, 0));
+    // The tray `bandeja` stands 2040 twips down the picture: the text keeps to the lines above it,
+    // set a little smaller where the page's size would need one line more.
+    const double trayTop = fromPictureTwips(QPointF(0, 2040)).y();
+    const QRectF column(kLeft, top, kRight - kLeft, 0);
+    TextStyle s = style::body;
+    while (s.height > style::body.height * 0.85 && wrapText(page.paragraph(0), s, column.topLeft(), column.width()).bottom > trayTop - 20)
+        --s.height;
+    page.body(page.paragraph(0), column, s);
 }
 
 }  // namespace assets

@@ -10,7 +10,8 @@ namespace assets {
 
 void ilu059(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 10, 4.8);
+    // Its bottom kept clear of "continúa".
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), 10, 4.8);
     const double h = 4.8 / 12;
     page.fillOnly(Qt::black);
     for (int i = 0; i < 12; i += 2)

@@ -11,17 +11,23 @@ namespace assets {
 void ilu067(Page& page)
 {
     Figure f = page.figure(Arrangement::TextLeft, 6, 6, 2600);
-    for (int i = 0; i <= 12; ++i) {
-        const double p = -3 + i * 0.5;
-        for (bool vertical : {true, false})
-            for (int k = 0; k < 12; ++k) {
-                const double q0 = -3 + k * 0.5, q1 = q0 + 0.5;
-                const QPointF mid = vertical ? QPointF(p, (q0 + q1) / 2) : QPointF((q0 + q1) / 2, p);
-                const bool inside = std::hypot(mid.x(), mid.y()) < 1.55;
-                const QPointF a = vertical ? QPointF(p, q0) : QPointF(q0, p);
-                const QPointF b = vertical ? QPointF(p, q1) : QPointF(q1, p);
-                f.bar(a, b, 0.05, inside ? QColor(0xE0, 0x10, 0x20) : QColor(0x10, 0x10, 0x10));
+    // A fine grid of thin black lines; inside a circle that is drawn nowhere, the same lines are red.
+    // Each line changes colour exactly where it crosses the circle.
+    const double half = 3, step = 0.25, width = 0.035, radius = 1.6;
+    const QColor black(0x10, 0x10, 0x10), red(0xE8, 0x10, 0x20);
+    for (int i = 0; i <= int(2 * half / step + 0.5); ++i) {
+        const double p = -half + i * step;
+        for (bool vertical : {true, false}) {
+            auto at = [&](double q) { return vertical ? QPointF(p, q) : QPointF(q, p); };
+            if (std::abs(p) >= radius) {
+                f.bar(at(-half), at(half), width, black);
+                continue;
             }
+            const double h = std::sqrt(radius * radius - p * p);
+            f.bar(at(-half), at(-h), width, black);
+            f.bar(at(-h), at(h), width, red);
+            f.bar(at(h), at(half), width, black);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "figure.h"
 #include "layout.h"
+#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
@@ -16,15 +17,14 @@ void ilu068(Page& page)
         return QPointF(std::cos(a) * r * 1.25, std::sin(a) * r);
     };
     QPolygonF outer, inner;
-    for (int i = 0; i <= 240; ++i) {
+    for (int i = 0; i < 240; ++i) {
         const double a = 2 * M_PI * i / 240;
         outer << blob(a, 0.0);
-        inner << blob(a, -0.08);
+        inner << blob(a, -0.07);
     }
-    for (int i = 0; i < 240; ++i) {
-        f.bar(outer[i], outer[i + 1], 0.09, QColor(0x6A, 0x1B, 0x9A));
-        f.bar(inner[i], inner[i + 1], 0.07, QColor(0xF5, 0x8A, 0x1F));
-    }
+    // The orange line runs a little under the purple one, so that nothing shows between them.
+    motif::stroke(f, inner, 0.09, QColor(0xF5, 0x8A, 0x1F), true);
+    motif::stroke(f, outer, 0.09, QColor(0x6A, 0x1B, 0x9A), true);
 }
 
 }  // namespace assets

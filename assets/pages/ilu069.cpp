@@ -10,7 +10,8 @@ namespace assets {
 
 void ilu069(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11, 4.4);
+    // Its bottom kept clear of "continúa".
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), 11, 4.4);
     page.fillOnly(QColor(0xD4, 0x2A, 0x2A));
     f.rect(QRectF(-5.3, -2.2, 5.2, 4.4));
     f.rect(QRectF(0.1, -2.2, 5.2, 4.4));

@@ -10,7 +10,8 @@ namespace assets {
 
 void ilu076(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11, 4);
+    // Its bottom kept clear of "continúa".
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), 11, 4);
     page.fillOnly(Qt::black);
     f.rect(QRectF(-5.5, -2, 11, 4));
     for (int k = 0; k < 5; ++k) {

@@ -10,15 +10,16 @@ namespace assets {
 
 void ilu077(Page& page)
 {
+    // Red and green of the same relative luminance on a standard (sRGB) screen: 0.182 each.
     Figure f = page.figure(Arrangement::TextTop, 11, 4.2);
     for (int i = 0; i < 22; ++i) {
-        page.fillOnly(i % 2 ? QColor(0xE0, 0x30, 0x30) : QColor(0x30, 0x9A, 0x30));
+        page.fillOnly(i % 2 ? QColor(0xE0, 0x30, 0x30) : QColor(0x30, 0x87, 0x30));
         f.rect(QRectF(-5.5 + i * 0.5, -2.1, 0.51, 4.2));
     }
-    page.fillOnly(QColor(0x30, 0x9A, 0x30));
+    page.fillOnly(QColor(0x30, 0x87, 0x30));
     f.circle(QPointF(0, 0), 1.3);
     for (int i = 0; i < 6; ++i) {
-        page.fillOnly(i % 2 ? QColor(0x30, 0x9A, 0x30) : QColor(0xE0, 0x30, 0x30));
+        page.fillOnly(i % 2 ? QColor(0x30, 0x87, 0x30) : QColor(0xE0, 0x30, 0x30));
         f.circle(QPointF(0, 0), 1.25 - i * 0.2);
     }
 }

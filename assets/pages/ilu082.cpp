@@ -23,12 +23,13 @@ void ilu082(Page& page)
         const double c = i * 0.35;
         const double x0 = std::max(-2.8, -2.8 + c), x1 = std::min(2.8, 2.8 + c);
         if (x1 > x0)
-            f.bar(QPointF(x0, x0 - c), QPointF(x1, x1 - c), 0.04, grey);
+            f.bar(QPointF(x0, x0 - c), QPointF(x1, x1 - c), 0.06, grey);
     }
+    // Dots only about one and a half times as wide as the lines: the size at which they vanish.
     page.fillOnly(Qt::black);
     const int dots[12][2] = {{2, 3}, {5, 11}, {8, 6}, {11, 14}, {13, 2}, {3, 8}, {7, 13}, {14, 9}, {10, 4}, {1, 15}, {15, 15}, {6, 1}};
     for (const auto& d : dots)
-        f.circle(QPointF(-2.8 + d[0] * 0.35, -2.8 + d[1] * 0.35), 0.1);
+        f.circle(QPointF(-2.8 + d[0] * 0.35, -2.8 + d[1] * 0.35), 0.045);
 }
 
 }  // namespace assets

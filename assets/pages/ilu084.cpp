@@ -11,7 +11,8 @@ namespace assets {
 
 void ilu084(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11, 4.4);
+    // Its bottom kept clear of "continúa".
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), 11, 4.4);
     motif::blackAndWhiteFields(page, f);
     page.fillOnly(Qt::white);
     f.rect(QRectF(-3.8, -1.1, 2.2, 2.2));

@@ -11,9 +11,9 @@ namespace assets {
 void ilu088(Page& page)
 {
     page.heading();
-    page.title();
+    const double textTop = page.title() + 120;  // where every page's text begins
     page.continua();
-    const WrappedText top = page.body(page.paragraph(0), QRectF(kLeft, 1000, kRight - kLeft, 0));
+    const WrappedText top = page.body(page.paragraph(0), QRectF(kLeft, textTop, kRight - kLeft, 0));
     const QRectF exercise = fromPictureTwips(QRectF(1560, 2640, 1812, 2772));
     const double left = exercise.right() + 200;
     page.body(page.paragraph(1), QRectF(left, std::max(top.bottom + 160, exercise.top()), kRight - left, 0));

@@ -11,9 +11,11 @@ namespace assets {
 void ilu089(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 12, 3);
-    const QColor colours[] = {QColor(0xE8, 0x2A, 0x2A), QColor(0x22, 0x5A, 0xFF), QColor(0x8A, 0x8A, 0x8A),
-                              QColor(0x1E, 0xA0, 0x1E), QColor(0xB0, 0x40, 0xE0)};
-    page.fillOnly(QColor(0x6E, 0x6E, 0x6E));
+    // Four saturated colours and a grey of the same luminance on a screen of standard (sRGB) colours:
+    // relative luminance 0.216 each, within 0.001.
+    const QColor colours[] = {QColor(255, 14, 0), QColor(40, 122, 255), QColor(128, 128, 128), QColor(30, 148, 30),
+                              QColor(210, 24, 255)};
+    page.fillOnly(QColor(0x60, 0x60, 0x60));
     f.rect(QRectF(-6, -1.5, 12, 3));
     for (int i = 0; i < 5; ++i) {
         page.fillOnly(colours[i]);

@@ -1,4 +1,4 @@
-// Page 90: the Purkinje effect: red and blue flowers among the leaves.
+// Page 90: the Purkinje effect: red and blue flowers by day and as seen at dusk.
 
 #include <cmath>
 
@@ -10,20 +10,29 @@ namespace assets {
 
 void ilu090(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 6, 5, 2500);
-    page.fillOnly(QColor(0x2E, 0x6B, 0x2E));
-    f.rect(QRectF(-3, -2.5, 6, 5));
-    const QPointF centres[] = {{-1.8, -1.2}, {0.2, -1.6}, {1.9, -0.8}, {-1.0, 0.7}, {1.2, 1.2}, {-2.2, 1.6}};
-    for (int k = 0; k < 6; ++k) {
-        const QColor petal = k % 2 ? QColor(0x2A, 0x44, 0xD8) : QColor(0xE0, 0x1E, 0x1E);
-        page.fillOnly(petal);
-        for (int i = 0; i < 5; ++i) {
-            const double a = 2 * M_PI * i / 5;
-            f.circle(centres[k] + QPointF(std::cos(a), std::sin(a)) * 0.32, 0.26);
+    Figure f = page.figure(Arrangement::TextTop, 11, 3.4);
+    // The same flowers by day and, on the right, as the eye sees them at dusk: all darker and
+    // greyer, the reds almost black while the blues still show.
+    const QPointF centres[] = {{-1.8, -0.9}, {0.1, -1.1}, {1.8, -0.5}, {-0.9, 0.7}, {1.0, 0.9}, {-2.0, 1.1}};
+    struct Palette { QColor leaves, red, blue, heart; };
+    const Palette day{QColor(0x2E, 0x6B, 0x2E), QColor(0xE0, 0x1E, 0x1E), QColor(0x2A, 0x44, 0xD8), QColor(0xF4, 0xD0, 0x30)};
+    const Palette dusk{QColor(0x16, 0x20, 0x1C), QColor(0x24, 0x16, 0x18), QColor(0x3C, 0x4A, 0x7A), QColor(0x50, 0x50, 0x3C)};
+    auto panel = [&](double x, const Palette& p) {
+        page.fillOnly(p.leaves);
+        f.rect(QRectF(x - 2.65, -1.7, 5.3, 3.4));
+        for (int k = 0; k < 6; ++k) {
+            const QPointF c = centres[k] + QPointF(x, 0);
+            page.fillOnly(k % 2 ? p.blue : p.red);
+            for (int i = 0; i < 5; ++i) {
+                const double a = 2 * M_PI * i / 5;
+                f.circle(c + QPointF(std::cos(a), std::sin(a)) * 0.3, 0.24);
+            }
+            page.fillOnly(p.heart);
+            f.circle(c, 0.13);
         }
-        page.fillOnly(QColor(0xF4, 0xD0, 0x30));
-        f.circle(centres[k], 0.14);
-    }
+    };
+    panel(-2.85, day);
+    panel(2.85, dusk);
 }
 
 }  // namespace assets

@@ -11,11 +11,23 @@ namespace assets {
 void ilu093(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 11, 3.6);
-    for (int i = 0; i < 44; ++i)
-        for (int j = 0; j < 14; ++j) {
-            page.fillOnly((i + j) % 2 ? QColor(0xE8, 0x22, 0x1A) : QColor(0xFF, 0xD8, 0x1A));
-            f.circle(QPointF(-5.4 + i * 0.25, -1.65 + j * 0.25), 0.12);
-        }
+    // Yellow dots in a chequer on red, with no white between them: coarse on the left, on the right
+    // about 3.5 pixels apart on a page of 632 x 453 pixels, fine enough to blend at reading distance.
+    const QColor red(0xE8, 0x22, 0x1A), yellow(0xFF, 0xD8, 0x1A);
+    auto panel = [&](double x0, double spacing) {
+        const QRectF box(x0, -1.8, 5.3, 3.6);
+        page.fillOnly(red);
+        f.rect(box);
+        page.fillOnly(yellow);
+        const int columns = int(box.width() / spacing), rows = int(box.height() / spacing);
+        const QPointF first = box.center() - QPointF(columns - 1, rows - 1) * spacing / 2;
+        for (int i = 0; i < columns; ++i)
+            for (int j = 0; j < rows; ++j)
+                if ((i + j) % 2 == 0)
+                    f.circle(first + QPointF(i, j) * spacing, spacing * 0.6);
+    };
+    panel(-5.5, 0.3);
+    panel(0.2, 0.068);
 }
 
 }  // namespace assets

@@ -4,6 +4,7 @@
 
 #include "figure.h"
 #include "layout.h"
+#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
@@ -20,8 +21,7 @@ void ilu099(Page& page)
         const double r = 2.55 * i / 600.0;
         spiral << QPointF(std::cos(a), std::sin(a)) * r;
     }
-    for (int i = 0; i < 600; ++i)
-        f.bar(spiral[i], spiral[i + 1], 0.22, Qt::black);
+    motif::stroke(f, spiral, 0.22, Qt::black, false);
 }
 
 }  // namespace assets

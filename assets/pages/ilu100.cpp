@@ -16,7 +16,7 @@ void ilu100(Page& page)
     page.fillOnly(QColor(0x80, 0x80, 0x80));
     f.rect(QRectF(-4.5, -1.6, 9, 3.2));
     for (int disc = 0; disc < 3; ++disc)
-        snakeDisc(f, QPointF(-3 + disc * 3, 0), 1.48, disc % 2 == 1);
+        snakeDisc(f, QPointF(-3 + disc * 3, 0), 1.4, disc % 2 == 1);
 }
 
 }  // namespace assets

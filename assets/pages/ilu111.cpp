@@ -1,4 +1,4 @@
-// Page 111: the afterimage: a red square and, after staring at it, its blue-green ghost.
+// Page 111: the afterimage: a red square to stare at and a plain white field to look at next.
 
 #include <cmath>
 
@@ -19,8 +19,6 @@ void ilu111(Page& page)
     f.rect(QRectF(1, -1.8, 5, 3.6));
     page.fillOnly(QColor(0xE0, 0x1A, 0x1A));
     f.rect(QRectF(-4.6, -1.1, 2.2, 2.2));
-    page.fillOnly(QColor(0xC8, 0xF0, 0xEE));
-    f.rect(QRectF(2.4, -1.1, 2.2, 2.2));
     page.fillOnly(kInk);
     f.circle(QPointF(-3.5, 0), 0.07);
     f.circle(QPointF(3.5, 0), 0.07);

@@ -1,5 +1,7 @@
 // Page 114: the positive afterimage: a bright lamp seen for an instant.
 
+#include <QPainter>
+#include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
 
@@ -12,18 +14,29 @@ namespace assets {
 void ilu114(Page& page)
 {
     Figure f = page.figure(Arrangement::TextLeft, 6, 5, 2600);
-    page.fillOnly(QColor(0x12, 0x14, 0x22));
-    f.rect(QRectF(-3, -2.5, 6, 5));
-    for (int i = 6; i >= 1; --i) {
-        const int a = 255 - i * 28;
-        page.fillOnly(QColor(a, a, std::max(0, a - 90)));
-        f.circle(QPointF(0, -0.4), 0.5 + i * 0.22);
+    // A lamp at night: the bulb and its glow fading smoothly into the dark, as a picture.
+    QImage img(480, 400, QImage::Format_RGB32);
+    img.fill(QColor(0x12, 0x14, 0x22));
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPointF bulb(240, 168);
+        QRadialGradient glow(bulb, 190);
+        glow.setColorAt(0.0, QColor(0xFF, 0xF8, 0xC8));
+        glow.setColorAt(0.2, QColor(0xF4, 0xD8, 0x70));
+        glow.setColorAt(0.45, QColor(0x8A, 0x72, 0x3A));
+        glow.setColorAt(0.7, QColor(0x3A, 0x32, 0x2C));
+        glow.setColorAt(1.0, QColor(0x12, 0x14, 0x22));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(bulb, 190, 190);
+        p.setBrush(QColor(0xFF, 0xFC, 0xE8));
+        p.drawEllipse(bulb, 30, 30);
+        p.setBrush(QColor(0x50, 0x50, 0x58));
+        p.drawRect(QRectF(bulb.x() - 28, bulb.y() + 30, 56, 46));
+        p.drawRect(QRectF(bulb.x() - 5, bulb.y() + 76, 10, 156));
     }
-    page.fillOnly(QColor(0xFF, 0xF6, 0xB0));
-    f.circle(QPointF(0, -0.4), 0.75);
-    page.fillOnly(QColor(0x70, 0x70, 0x78));
-    f.rect(QRectF(-0.35, 0.35, 0.7, 0.6));
-    f.rect(QRectF(-0.05, 0.95, 0.1, 1.55));
+    f.image(QRectF(-3, -2.5, 6, 5), img);
 }
 
 }  // namespace assets

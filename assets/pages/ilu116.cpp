@@ -11,24 +11,26 @@ namespace assets {
 void ilu116(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 12, 3.6);
-    for (int i = 0; i < 9; ++i) {
-        page.fillOnly(i % 2 ? QColor(0xE0, 0x20, 0x20) : Qt::black);
-        f.rect(QRectF(-6 + i * 0.4, -1.6, 0.4, 3.2));
-        page.fillOnly(i % 2 ? QColor(0x20, 0xB0, 0x30) : Qt::black);
-        f.rect(QRectF(-1.8, -1.6 + i * 3.2 / 9, 3.6, 3.2 / 9));
-    }
-    for (int q = 0; q < 4; ++q) {
-        const double x0 = 2.4 + (q % 2) * 1.8, y0 = -1.6 + (q / 2) * 1.6;
-        for (int i = 0; i < 4; ++i) {
-            page.fillOnly(Qt::black);
-            if ((q == 0) || (q == 3))
-                f.rect(QRectF(x0 + i * 0.45, y0, 0.225, 1.6));
-            else
-                f.rect(QRectF(x0, y0 + i * 0.4, 1.8, 0.2));
-        }
-    }
+    // Every stripe, coloured or black and white, is 0.4 units wide: the test stripes are as wide as
+    // the stripes one adapts to, which the effect depends on.
+    const double w = 0.4, side = 8 * w;
+    const QColor red(0xE0, 0x20, 0x20), green(0x20, 0xB0, 0x30);
+    auto stripes = [&](const QRectF& box, bool vertical, const QColor& light) {
+        page.fillOnly(Qt::black);
+        f.rect(box);
+        page.fillOnly(light);
+        const int count = int(std::lround((vertical ? box.width() : box.height()) / w));
+        for (int i = 1; i < count; i += 2)
+            f.rect(vertical ? QRectF(box.left() + i * w, box.top(), w, box.height()) : QRectF(box.left(), box.top() + i * w, box.width(), w));
+    };
+    stripes(QRectF(-6, -1.6, side, side), true, red);
+    stripes(QRectF(-1.6, -1.6, side, side), false, green);
+    // The test: black and white, vertical and horizontal in a chequer of four.
+    const QPointF test(2.8, -1.6);
+    for (int q = 0; q < 4; ++q)
+        stripes(QRectF(test + QPointF((q % 2) * side / 2, (q / 2) * side / 2), QSizeF(side / 2, side / 2)), q == 0 || q == 3, Qt::white);
     page.strokeOnly(Qt::black, 0);
-    f.rect(QRectF(2.4, -1.6, 3.6, 3.2));
+    f.rect(QRectF(test, QSizeF(side, side)));
 }
 
 }  // namespace assets

@@ -82,15 +82,19 @@ void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse)
 {
     const QColor order[] = {QColor(0x10, 0x10, 0x10), QColor(0x22, 0x3C, 0xC8), QColor(0xFF, 0xFF, 0xFF),
                             QColor(0xF2, 0xD0, 0x0A)};
-    const double step = radius / 4;
-    for (int ring = 4; ring >= 1; --ring) {
+    // Black and white are narrow steps between the wide blue and yellow.
+    const double share[] = {0.16, 0.34, 0.16, 0.34};
+    const double step = radius / 5;
+    for (int ring = 5; ring >= 2; --ring) {
         const double r1 = step * ring, r0 = r1 - step;
-        const int segments = 8 + ring * 4;
-        const bool backwards = (ring % 2 == 1) != reverse;
+        const int segments = int(std::lround(M_PI * (ring - 0.5)));  // blocks about as long as the ring is wide
         const double span = 2 * M_PI / segments;
-        for (int s = 0; s < segments; ++s)
+        const double offset = ring * 0.9;  // rings start at different angles, so that no seam lines up
+        for (int s = 0; s < segments; ++s) {
+            double a0 = offset + s * span;
             for (int k = 0; k < 4; ++k) {
-                const double a0 = s * span + k * span / 4, a1 = a0 + span / 4;
+                const int colour = reverse ? 3 - k : k;
+                const double a1 = a0 + span * share[colour];
                 QPolygonF p;
                 for (int i = 0; i <= 3; ++i) {
                     const double a = a0 + (a1 - a0) * i / 3;
@@ -100,10 +104,15 @@ void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse)
                     const double a = a0 + (a1 - a0) * i / 3;
                     p << centre + QPointF(std::cos(a), std::sin(a)) * r0;
                 }
-                f.canvas().fillOnly(order[backwards ? 3 - k : k]);
+                f.canvas().fillOnly(order[colour]);
                 f.polygon(p);
+                a0 = a1;
             }
+        }
     }
+    // A plain centre.
+    f.canvas().fillOnly(QColor(0x22, 0x3C, 0xC8));
+    f.circle(centre, step);
 }
 
 void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour)
@@ -128,6 +137,30 @@ void blackAndWhiteFields(Page& page, Figure& f)
     page.pen(QColor(0x90, 0x90, 0x90), 0);
     page.brush(Qt::white);
     f.rect(QRectF(0.1, -2.2, 5.2, 4.4));
+}
+
+void stroke(Figure& f, const QPolygonF& path, double thickness, const QColor& colour, bool closed)
+{
+    const qsizetype n = path.size();
+    if (n < 2)
+        return;
+    // The normal at each point: across the mean direction of its two segments.
+    auto normal = [&](qsizetype i) {
+        const QPointF prev = i > 0 ? path[i - 1] : closed ? path[n - 1] : path[i];
+        const QPointF next = i + 1 < n ? path[i + 1] : closed ? path[0] : path[i];
+        const QPointF d = next - prev;
+        const double len = std::hypot(d.x(), d.y());
+        return len > 0 ? QPointF(-d.y(), d.x()) / len * (thickness / 2) : QPointF();
+    };
+    QPolygonF outline;
+    for (qsizetype i = 0; i < n; ++i)
+        outline << path[i] + normal(i);
+    if (closed)  // back to the start and across: the inner side runs the other way, leaving a hole
+        outline << path[0] + normal(0) << path[0] - normal(0);
+    for (qsizetype i = n - 1; i >= 0; --i)
+        outline << path[i] - normal(i);
+    f.canvas().fillOnly(colour);
+    f.polygon(outline);
 }
 
 }  // namespace assets::motif

@@ -34,8 +34,9 @@ void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double 
 // lean one way and alternate from gap to gap (`straight` false), or alternate along each gap.
 void wedgeBars(Canvas& c, const QRectF& area, bool straight);
 
-// A disc of the rotating snakes: rings of segments shaded black, blue, white and yellow, the
-// order reversed from ring to ring (`reverse` starts the other way).
+// A disc of the rotating snakes: rings of segments shaded black, blue, white and yellow around a
+// plain centre, every ring in the same order (`reverse`: the other way round, so the disc seems to
+// turn the other way).
 void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse);
 
 // Rays from `centre` out to the rectangle `bounds`, `count` of them.
@@ -44,5 +45,10 @@ void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thi
 // Two equal fields side by side in a figure of 11 x 4.4 units, black on the left and white (with a
 // grey edge) on the right, for the pages that set one patch on each.
 void blackAndWhiteFields(Page& page, Figure& f);
+
+// A line of `thickness` units along `path` as one filled shape, so that no seams or notches show
+// where its pieces would meet. A closed path (first point not repeated) makes a band with a hole.
+// The path should be smooth: the sides are offset along the normals at each point.
+void stroke(Figure& f, const QPolygonF& path, double thickness, const QColor& colour, bool closed);
 
 }  // namespace assets::motif

@@ -1,4 +1,5 @@
 #include "layout.h"
+#include "live_pictures.h"
 #include "pages.h"
 
 #include <array>
@@ -71,6 +72,14 @@ std::vector<NamedDrawing> allDrawings()
     out.push_back({QStringLiteral("ilu085_ventana"), ilu085Window()});
     out.push_back({QStringLiteral("ilu039_dib1"), ilu039Picture(false)});
     out.push_back({QStringLiteral("ilu039_dib2"), ilu039Picture(true)});
+    out.push_back({QStringLiteral("ilu057_anillo"), ilu057Ring()});
+    out.push_back({QStringLiteral("ilu057_izquierda"), ilu057RingHalf(false)});
+    out.push_back({QStringLiteral("ilu057_derecha"), ilu057RingHalf(true)});
+    out.push_back({QStringLiteral("ilu057_lapiz"), ilu057Pencil()});
+    out.push_back({QStringLiteral("ilu066_norte"), ilu066Arm(ArmSide::North)});
+    out.push_back({QStringLiteral("ilu066_sur"), ilu066Arm(ArmSide::South)});
+    out.push_back({QStringLiteral("ilu066_este"), ilu066Arm(ArmSide::East)});
+    out.push_back({QStringLiteral("ilu066_oeste"), ilu066Arm(ArmSide::West)});
     return out;
 }
 

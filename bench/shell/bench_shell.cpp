@@ -5,6 +5,7 @@
 #include "catalogue/pages.h"
 
 #include <QApplication>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -59,5 +60,30 @@ void BM_FirstShowOfAPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstShowOfAPage)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// A zoom change on the page with the heaviest drawing (page 100, about 2 MB), from the key until
+// the page is painted again: the page opens anew and its drawing is rendered at the new size for
+// the first time (only the parsed drawing is kept from before).
+void BM_ZoomChange(benchmark::State& state) {
+    const double to = double(state.range(0)) / 100;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shell::setZoom(1);
+        auto fresh = std::make_unique<espejismar::Atlas>();
+        fresh->program().hooks.end = [](int) {};
+        fresh->program().hooks.availableArea = [] { return QRect(0, 0, 3840, 2160); };
+        fresh->program().Show("fondo");
+        paintNow(fresh->program().Show(catalogue::screenName(100)));
+        state.ResumeTiming();
+        fresh->program().setZoom(to);
+        paintNow(*fresh->program().loaded(catalogue::screenName(100)));
+        state.PauseTiming();
+        fresh.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    shell::setZoom(1);
+}
+BENCHMARK(BM_ZoomChange)->Arg(125)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

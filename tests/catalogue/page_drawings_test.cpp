@@ -159,6 +159,37 @@ TEST(OtherDrawings, Page39PicturesShareTheirBox)
     EXPECT_NE(assets::drawing(u"ilu039_dib1"), assets::drawing(u"ilu039_dib2"));
 }
 
+// The pictures of pages 57 and 66 have the boxes and windows their controls are made for.
+TEST(OtherDrawings, Page57And66PicturesHaveTheirBoxesAndWindows)
+{
+    const struct {
+        const char* name;
+        QRect box;
+        QRect window;  // empty: not checked
+    } cases[] = {
+        {"ilu057_anillo", {0, 0, 5555, 5555}, {1773, 1053, 2222, 2222}},
+        {"ilu057_izquierda", {0, 0, 2827, 5555}, {1773, 1053, 1108, 2222}},
+        {"ilu057_derecha", {0, 0, 2802, 5555}, {2881, 1053, 1114, 2222}},
+        {"ilu057_lapiz", {0, 0, 605, 10408}, {}},
+        {"ilu066_norte", {0, 0, 620, 1340}, {0, 0, 248, 536}},
+        {"ilu066_sur", {0, 0, 620, 1340}, {0, 0, 248, 536}},
+        {"ilu066_este", {0, 0, 1340, 620}, {0, 0, 536, 248}},
+        {"ilu066_oeste", {0, 0, 1340, 620}, {0, 0, 536, 248}},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const wmf::ReadResult read = wmf::read(assets::drawing(name));
+        EXPECT_TRUE(read.ok() && read.warnings.isEmpty()) << c.name;
+        const scan::Scan s = scanned(name);
+        expectBox(s, c.box, name);
+        ASSERT_FALSE(s.windows.empty()) << c.name;
+        if (!c.window.isEmpty())
+            EXPECT_EQ(QRect(s.windows.front().first, s.windows.front().second), c.window) << c.name;
+    }
+    // The pencil is a picture computed by the program, not a figure of lines.
+    EXPECT_EQ(scanned(QStringLiteral("ilu057_lapiz")).bitmaps.size(), 1u);
+}
+
 TEST(OtherDrawings, UnknownNamesGiveNothing)
 {
     for (const char* name : {"", "ilu000", "ilu118", "ilu14", "portada.wmf", "../ilu001", "drawings/ilu001"})

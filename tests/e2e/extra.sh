@@ -7,4 +7,5 @@ source "$here/../support/needs.sh"
 needs e2e xvfb-run xvfb Xvfb xvfb xauth xauth xdotool xdotool
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/walk.sh" "$build/espejismar"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/keyboard_walk.sh" "$build/espejismar"
 bash "$here/no_display.sh" "$build/espejismar"

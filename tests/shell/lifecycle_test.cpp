@@ -50,8 +50,12 @@ TEST(Lifecycle, UnloadStopsTimersAndNoEventOfTheScreenRunsAfterwards) {
     t.program.Show("otra");  // keeps the program alive
     Screen& s = t.program.Show("reloj");
     s.timer("tiempo").setEnabled(true);
-    QTest::qWait(40);
     Counters& c = t.program.vars<Counters>("reloj");
+    // The first paint of a window may take longer than many ticks on a busy machine.
+    QElapsedTimer waited;
+    waited.start();
+    while (c.ticks == 0 && waited.elapsed() < 2000)
+        QTest::qWait(10);
     EXPECT_GT(c.ticks, 0);
 
     s.button("salir").click();  // unloads its own screen from inside its handler

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
+#include <cmath>
 #include <cstdio>
 
 #include "assets/drawings.h"
@@ -16,7 +17,15 @@
 
 namespace {
 
-constexpr QSize kPageImage{1920, 1440};
+constexpr int kImageWidth = 1920;
+
+// A page drawing is stretched over its picture box, 8880 x 6240 twips (page 91: 6340 high), not
+// shown in its own proportions: exported at the box's aspect, it looks as the reader sees it.
+QSize pageImageSize(const QString& name)
+{
+    const double height = name == QLatin1String("ilu091") ? 6340 : 6240;
+    return QSize(kImageWidth, int(std::lround(kImageWidth * height / 8880)));
+}
 
 bool save(const QString& path, const QByteArray& bytes)
 {
@@ -27,8 +36,8 @@ bool save(const QString& path, const QByteArray& bytes)
     return false;
 }
 
-// The drawing rendered into an image; pages fill 1920 x 1440, other drawings keep their proportions
-// within that size.
+// The drawing rendered into an image 1920 wide; pages at the aspect of their picture box, other
+// drawings in their own proportions within 1920 x 1440.
 std::optional<QImage> render(const QString& name, const QByteArray& bytes)
 {
     const wmf::ReadResult read = wmf::read(bytes);
@@ -41,9 +50,9 @@ std::optional<QImage> render(const QString& name, const QByteArray& bytes)
         std::fprintf(stderr, "export-pages: %s: %s (drawn up to there)\n", qPrintable(name), qPrintable(read.error->message));
     for (const QString& w : read.warnings)
         std::fprintf(stderr, "export-pages: %s: %s\n", qPrintable(name), qPrintable(w));
-    QSize size = kPageImage;
+    QSize size = pageImageSize(name);
     if (!name.startsWith(QLatin1String("ilu")) || name.contains(u'_'))
-        size = QSizeF(wmf::boundingBox(*read.document).size()).scaled(kPageImage, Qt::KeepAspectRatio).toSize();
+        size = QSizeF(wmf::boundingBox(*read.document).size()).scaled(QSize(kImageWidth, 1440), Qt::KeepAspectRatio).toSize();
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -56,7 +65,8 @@ std::optional<QImage> render(const QString& name, const QByteArray& bytes)
 
 QImage contactSheet(const std::vector<QImage>& pages)
 {
-    constexpr int columns = 12, thumbW = 320, thumbH = 240, label = 34, gap = 14;
+    // Thumbnails at the aspect of the picture box; page 91's taller box is squeezed by 1.6 %.
+    constexpr int columns = 12, thumbW = 320, thumbH = 225, label = 34, gap = 14;
     const int rows = int((pages.size() + columns - 1) / columns);
     QImage sheet(columns * (thumbW + gap) + gap, rows * (thumbH + label + gap) + gap, QImage::Format_RGB32);
     sheet.fill(QColor(0x3A, 0x3D, 0x46));

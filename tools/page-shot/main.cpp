@@ -1,5 +1,5 @@
 // page-shot: a screen of the atlas as the reader sees it, after its first timers have run, as PNG.
-//   page-shot SCREEN OUT.png [MILLISECONDS]     e.g. page-shot ilu033 /tmp/ilu033.png
+//   page-shot SCREEN OUT.png [MILLISECONDS [ZOOM%]]     e.g. page-shot ilu033 /tmp/ilu033.png 100 200
 // For reviewing pages with their live controls; runs on the offscreen platform.
 
 #include "app/atlas.h"
@@ -8,10 +8,11 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "uso: page-shot PANTALLA SALIDA.png [MILISEGUNDOS]\n");
+        std::fprintf(stderr, "uso: page-shot PANTALLA SALIDA.png [MILISEGUNDOS [ZOOM%%]]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "page-shot: no existe la pantalla %s\n", argv[1]);
         return 1;
     }
+    if (argc > 4)
+        shell::setZoom(std::atof(argv[4]) / 100);
     shell::Screen& screen = program.Show(name);
     const int wait = argc > 3 ? std::atoi(argv[3]) : 100;
     QElapsedTimer t;

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The same walk with the keyboard only: Enter on the cover, 1 on the index, Alt+Right, Alt+Left,
+# Alt+Up, Escape on the index; then a zoom in and back. The program must end with 0.
+set -euo pipefail
+program=$1
+
+fail() { echo "e2e keys: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+
+# Waits for a visible window whose title is exactly $1 and prints its id.
+window() {
+  local title=$1 id
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Types a key into a window, which takes the keyboard focus first.
+key() {
+  local id=$1 keys=$2
+  sleep 0.3
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool key --clearmodifiers "$keys"
+}
+
+width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+
+"$program" &
+pid=$!
+
+cover=$(window "     Espejismar I") || fail "the cover did not appear"
+key "$cover" Return
+window "     Espejismar " >/dev/null || fail "the backdrop did not appear"
+index=$(window "     Espejismar I") || fail "the index did not appear"
+key "$index" 1
+page1=$(window "     Espejismar      1") || fail "1 on the index did not open page 1"
+key "$page1" alt+Right
+page2=$(window "     Espejismar      2") || fail "Alt+Right did not open page 2"
+key "$page2" alt+Left
+page1=$(window "     Espejismar      1") || fail "Alt+Left did not go back to page 1"
+key "$page1" ctrl+plus
+page1=$(window "     Espejismar      1") || fail "page 1 did not come back after a zoom"
+key "$page1" ctrl+0
+page1=$(window "     Espejismar      1") || fail "page 1 did not come back after Ctrl+0"
+key "$page1" alt+Up
+index=$(window "     Espejismar I") || fail "Alt+Up did not open the index"
+key "$index" Escape
+
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+wait "$pid" && code=0 || code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "e2e: the walk with the keyboard only: ok"
