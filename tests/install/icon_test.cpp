@@ -81,8 +81,9 @@ TEST(AppIcon, AtEverySizeTheFrameTheFourMortarLinesAndTheShiftedCoursesShow) {
             const auto edges = tileEdges(img, courses[i].first);
             EXPECT_GE(edges.size(), 3u) << "course " << i;
             EXPECT_EQ(edges, tileEdges(img, courses[i].second)) << "course " << i << " is one course";
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_NE(edges, tileEdges(img, courses[i - 1].first)) << "courses " << i - 1 << " and " << i;
+            }
         }
     }
 }
