@@ -1,8 +1,9 @@
-# Espejismar: build, run and test on Debian 12.
+# Espejismar: build, run, test and install on Debian 12.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: setup build run test bench clean
+.PHONY: setup program build run test bench install clean
 
 setup:
 	bash scripts/setup.sh
@@ -10,10 +11,15 @@ setup:
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# The program alone, with the generator that draws its pages: what `make run` needs.
+program: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target espejismar -j $(JOBS)
+
+# Everything: the program, its icons, the tools, the tests and the benchmarks.
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	./$(BUILD)/espejismar
 
 test: build
@@ -21,6 +27,11 @@ test: build
 
 bench: build
 	bash scripts/bench.sh $(BUILD)
+
+# The program, its menu entry and its icons under $(PREFIX) (DESTDIR is honoured too).
+install: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target espejismar espejismar_icons -j $(JOBS)
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

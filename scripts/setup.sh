@@ -1,16 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the atlas, its build and its tests need, skipping those already present.
+# Installs the Debian 12 packages that the atlas, its build, its tests and its benchmarks need,
+# skipping those already present. Only what is listed here is installed (no recommended packages),
+# so everything a stage loads at run time must be in the list.
 set -euo pipefail
+# One package a line, grouped by what needs it.
 packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
-  fonts-liberation2 fontconfig libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils bc openbox libx11-dev
-  libwmf-bin libwmf-dev
-  hyperfine
+  # build
+  build-essential
+  cmake
+  pkg-config
+  qt6-base-dev
+  qt6-base-dev-tools
+  libgl-dev
+  libxcb1-dev
+  libfontconfig-dev
+  # the program: the X11 platform plugin, fonts, the toolkit's Spanish texts
+  qt6-qpa-plugins
+  fontconfig
+  fonts-liberation2
   qt6-translations-l10n
+  # unit tests and benchmarks
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  hyperfine
+  # sanitizer and fuzzing stage
+  clang
+  libclang-rt-14-dev
+  # end-to-end stage: an X server, a window manager, input
+  xvfb
+  xauth
+  openbox
+  xdotool
+  x11-utils
+  bc
+  # the soak under X: its tool that pings the program as a window manager does
+  libx11-dev
+  # libwmf, the reference for the metafile tests and benchmarks (not used by the atlas); its
+  # pkg-config file links libjpeg, which libwmf-dev does not bring, and its converters load the URW
+  # fonts, which Debian only recommends
+  libwmf-bin
+  libwmf-dev
+  libjpeg-dev
+  fonts-urw-base35
+  # install stage
+  desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -18,7 +52,14 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+  SUDO=
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo > /dev/null; then
+      echo "setup: these packages are missing and only root can install them: run 'bash scripts/setup.sh' as root" >&2
+      exit 1
+    fi
+    SUDO=sudo
+  fi
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -4,6 +4,8 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/needs.sh"
+needs e2e xvfb-run xvfb Xvfb xvfb xauth xauth xdotool xdotool
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/walk.sh" "$build/espejismar"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/with_openbox.sh" "$build/espejismar"

@@ -11,6 +11,10 @@ here=tests/metafile
 asan="$build/asan-metafile"
 fuzz="$build/fuzz-metafile"
 export QT_QPA_PLATFORM=offscreen
+source tests/support/needs.sh
+needs metafile clang++ clang
+[ -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-x86_64.a" ] ||
+  { echo "metafile: cannot run, missing: clang's libFuzzer (package libclang-rt-14-dev); scripts/setup.sh installs it" >&2; exit 1; }
 # Qt and fontconfig keep caches for the life of the process; leaks are not what this stage looks for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

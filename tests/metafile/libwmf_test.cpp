@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "helpers.h"
 #include "wmf_text.h"
@@ -51,9 +52,15 @@ TEST(MetafileLibwmf, Wmf2svgReadsOurFilesAndKeepsTheTexts) {
 
     QProcess p;
     p.start(tool, {"-o", out, in});
+    ASSERT_TRUE(p.waitForStarted(30000)) << "wmf2svg does not start: " << p.errorString().toStdString();
     ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(p.readAllStandardError().trimmed().isEmpty());
+    const std::string err = p.readAllStandardError().trimmed().toStdString();
+    // libwmf loads its URW fonts for any file; without them it stops before reading ours.
+    if (err.find("failed to load *any* font") != std::string::npos)
+        FAIL() << "wmf2svg cannot run: libwmf finds none of its fonts (package fonts-urw-base35, which "
+               "scripts/setup.sh installs). It said: " << err;
+    EXPECT_EQ(p.exitCode(), 0) << err;
+    EXPECT_TRUE(err.empty()) << err;
     QFile svgFile(out);
     ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
     // wmf2svg copies the 8-bit text as it is: decode it as Windows-1252.
