@@ -112,8 +112,9 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
                 firstLine = t;
         }
         EXPECT_EQ(titles.size(), 1u) << "page " << n << " draws its title " << titles.size() << " times";
-        if (titles.size() == 1)
+        if (titles.size() == 1) {
             EXPECT_EQ(titles.front(), n == 78 ? QPoint(250, 480) : QPoint(250, 860)) << "page " << n;
+        }
         EXPECT_TRUE(firstLine) << "page " << n << " has no text";
         if (firstLine && n != 39 && n != 78) {
             // The top of the first line (baseline less the ascent) comes 170 to 230 units under the title.
@@ -223,8 +224,9 @@ TEST(OtherDrawings, Page57And66PicturesHaveTheirBoxesAndWindows)
         const scan::Scan s = scanned(name);
         expectBox(s, c.box, name);
         ASSERT_FALSE(s.windows.empty()) << c.name;
-        if (!c.window.isEmpty())
+        if (!c.window.isEmpty()) {
             EXPECT_EQ(QRect(s.windows.front().first, s.windows.front().second), c.window) << c.name;
+        }
     }
     // The pencil is a picture computed by the program, not a figure of lines.
     EXPECT_EQ(scanned(QStringLiteral("ilu057_lapiz")).bitmaps.size(), 1u);

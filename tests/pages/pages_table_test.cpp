@@ -7,8 +7,9 @@ using namespace catalogue;
 TEST(PagesTable, NumbersCaptionsAndScreenNames) {
     for (int n = 1; n <= kPageCount; ++n) {
         EXPECT_EQ(page(n).number, n);
-        if (n != 100)
+        if (n != 100) {
             EXPECT_EQ(caption(n), QStringLiteral("     Espejismar      ") + QString::number(n));
+        }
     }
     EXPECT_EQ(caption(100), "     Espejismar I     100");
     EXPECT_EQ(screenName(7), "ilu007");
