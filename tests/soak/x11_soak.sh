@@ -13,7 +13,7 @@ log=${SOAK_X11_LOG:-$(mktemp)}
 trap '[ -n "${SOAK_X11_LOG:-}" ] || rm -f "$log"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
 fail() {
-  echo "x11 soak: $*" >&2
+  echo "x11 soak: seed $seed: $*" >&2
   echo "x11 soak: last actions:" >&2
   tail -n 15 "$log" >&2
   exit 1
@@ -118,9 +118,9 @@ while [ "$SECONDS" -lt "$end" ]; do
   echo "$actions [$caption] $action" >>"$log"
   # The answer: the program must take the ping within one second of the action.
   kill -0 "$pid" 2>/dev/null || continue
-  # The window acted on may be gone by now (a page turned): the ping goes to every window of the
-  # program known lately as well, and any of them may answer.
-  [ $((actions % 10)) -eq 1 ] && known=$(xdotool search --pid "$pid" 2>/dev/null | tr '\n' ' ')
+  # The window acted on may be gone by now (a page turned, "Iniciar" gave the index a new window):
+  # the ping goes to every window the program has now as well, and any of them may answer.
+  known=$(xdotool search --pid "$pid" 2>/dev/null | tr '\n' ' ')
   if ! ms=$("$xping" 1000 "$win" ${known:-}); then
     kill -0 "$pid" 2>/dev/null || continue  # it ended meanwhile; check_alive says how
     fail "no answer within one second after: $action"
