@@ -136,14 +136,18 @@ void Program::setZoom(double z) {
     if (depth_ > 0 || ended_ || z == zoom())
         return;
     shell::setZoom(z);
-    // The backdrop has nothing to lay out; every other screen comes back as on a new visit.
-    for (const QString& name : loadedScreens()) {
-        Screen* s = loaded(name);
-        if (!s || (s->design().controls.empty() && s->design().keys.empty()))
-            continue;
-        Unload(name);
-        Show(name);
-    }
+    // The backdrop has nothing to lay out; every other screen comes back as on a new visit. As in
+    // a handler, the window of the screen that goes is handed to the one that comes: it is not
+    // unmapped and mapped again, so nothing flickers and the window manager keeps it maximized.
+    dispatch([this] {
+        for (const QString& name : loadedScreens()) {
+            Screen* s = loaded(name);
+            if (!s || (s->design().controls.empty() && s->design().keys.empty()))
+                continue;
+            Unload(name);
+            Show(name);
+        }
+    });
 }
 
 double Program::largestZoom() {
