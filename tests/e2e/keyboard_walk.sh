@@ -6,16 +6,7 @@ program=$1
 
 fail() { echo "e2e keys: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 
-# Waits for a visible window whose title is exactly $1 and prints its id.
-window() {
-  local title=$1 id
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/lib.sh"  # window
 
 # Types a key into a window, which takes the keyboard focus first.
 key() {
