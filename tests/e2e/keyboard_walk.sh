@@ -6,7 +6,7 @@ program=$1
 
 fail() { echo "e2e keys: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 
-. "$(dirname "$0")/lib.sh"  # window
+. "$(dirname "$0")/lib.sh"  # window, expect_clean_end
 
 # Types a key into a window, which takes the keyboard focus first.
 key() {
@@ -39,11 +39,5 @@ key "$page1" alt+Up
 index=$(window "     Espejismar I") || fail "Alt+Up did not open the index"
 key "$index" Escape
 
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end"
-wait "$pid" && code=0 || code=$?
-[ "$code" -eq 0 ] || fail "exit code $code"
+expect_clean_end
 echo "e2e: the walk with the keyboard only: ok"

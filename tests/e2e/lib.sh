@@ -10,3 +10,17 @@ window() {
   done
   return 1
 }
+
+# Waits up to five seconds for the program ($pid) to end, and fails (with the caller's `fail`)
+# unless it ends with status 0.
+expect_clean_end() {
+  local code
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+  wait "$pid" && code=0 || code=$?
+  pid=
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}

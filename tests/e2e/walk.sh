@@ -16,7 +16,7 @@ fail() {
   exit 1
 }
 
-. "$(dirname "$0")/lib.sh"  # window
+. "$(dirname "$0")/lib.sh"  # window, expect_clean_end
 
 page_title() { printf '     Espejismar      %d' "$1"; }
 
@@ -139,12 +139,5 @@ fi
 sleep 0.5  # past the double-click interval since the index appeared
 click "$index" 6720 6120 2412 420  # Terminar y salir
 
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end"
-wait "$pid" && code=0 || code=$?
-pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
+expect_clean_end
 echo "e2e${wm:+ ($wm)}: cover, index, the five families with turns both ways, a double click, every screen maximized: ok"
