@@ -512,11 +512,43 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 }};
 // clang-format on
 
+// How each classic figure is built, after its published construction: proportions, number of
+// elements, angles, luminances and size on the page. PLAN.md lists these beside the pages so that a
+// reviewer can hold a drawing against them. One row per page that has one, in page order.
+struct Construction {
+    int number;
+    std::string_view text;
+};
+
+// clang-format off
+constexpr Construction kConstructions[] = {
+// ---- pages 1-30 ----
+
+// ---- pages 31-58 ----
+
+// ---- pages 59-85 ----
+
+// ---- pages 86-99 and 105 ----
+
+// ---- pages 100-117 ----
+
+{0, ""},  // end of the table
+};
+// clang-format on
+
 QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
 
 std::span<const PagePlan> pagePlan() { return kPlan; }
+
+std::string_view construction(int number)
+{
+    for (const Construction& row : kConstructions)
+        if (row.number == number && number != 0)
+            return row.text;
+    return {};
+}
 
 std::optional<PagePlan> planOf(int number)
 {
@@ -555,6 +587,18 @@ QString planMarkdown()
                   .arg(page.number)
                   .arg(fromUtf8(page.title), fromUtf8(page.person),
                        page.year ? QString::number(page.year) : QString(), text);
+    }
+    md += QStringLiteral(
+        "\n## Construcción de las figuras\n\n"
+        "Cómo está construida cada figura clásica, según su construcción publicada: proporciones, "
+        "número de elementos, ángulos, luminancias y tamaño en la página.\n\n"
+        "| Página | Ilusión | Construcción |\n|---:|---|---|\n");
+    for (const PagePlan& page : kPlan) {
+        QString text = fromUtf8(construction(page.number));
+        if (text.isEmpty())
+            continue;
+        text.replace(QLatin1Char('|'), QStringLiteral("\\|"));
+        md += QStringLiteral("| %1 | %2 | %3 |\n").arg(page.number).arg(fromUtf8(page.title), text);
     }
     return md;
 }

@@ -29,6 +29,10 @@ std::span<const PagePlan> pagePlan();
 // The plan of one page, or nothing for a number outside 1..117.
 std::optional<PagePlan> planOf(int number);
 
+// How the page's figure is built, after its published construction (proportions, elements,
+// angles, luminances, size on the page); empty for a page that has no such note.
+std::string_view construction(int number);
+
 // The paragraphs of a page text, each with its forced line breaks kept as '\n'.
 QStringList paragraphs(const PagePlan& page);
 
