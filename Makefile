@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: setup program build run test bench install clean
+.PHONY: setup program build run test bench install package clean
 
 setup:
 	bash scripts/setup.sh
@@ -32,6 +32,11 @@ bench: build
 install: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) --target espejismar espejismar_icons -j $(JOBS)
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package $(BUILD)/espejismar_VERSION_ARCH.deb.
+package: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target espejismar espejismar_icons -j $(JOBS)
+	bash scripts/package.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -45,6 +45,9 @@ packages=(
   fonts-urw-base35
   # install stage
   desktop-file-utils
+  # package stage: dpkg-shlibdeps, and lintian to judge the package
+  dpkg-dev
+  lintian
 )
 missing=()
 for p in "${packages[@]}"; do
