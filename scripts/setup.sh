@@ -14,16 +14,18 @@ packages=(
   libgl-dev
   libxcb1-dev
   libfontconfig-dev
+  qt6-svg-dev
   # the program: the X11 platform plugin, fonts, the toolkit's Spanish texts
   qt6-qpa-plugins
   fontconfig
   fonts-liberation2
   qt6-translations-l10n
-  # unit tests and benchmarks
+  # unit tests and benchmarks (pdftoppm renders a saved PDF back to pixels)
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
   hyperfine
+  poppler-utils
   # sanitizer and fuzzing stage
   clang
   libclang-rt-14-dev

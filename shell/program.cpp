@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "accessible.h"
+#include "page_output.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -21,10 +22,12 @@ Program::Program(PictureStore::Loader drawings) : pictures_(std::move(drawings))
         QCoreApplication::installTranslator(&toolkitSpanish_);
     installAccessibility();
     zoomKeys_ = std::make_unique<ZoomKeys>(*this);
+    pageOutputKeys_ = std::make_unique<PageOutputKeys>(*this);
 }
 
 Program::~Program() {
     zoomKeys_.reset();
+    pageOutputKeys_.reset();
     for (auto& [name, screen] : loaded_) {
         screen->loaded_ = false;
         delete screen;

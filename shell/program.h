@@ -54,6 +54,8 @@ public:
     double largestZoom();
     // Watches the zoom keys and the wheel; every screen's window hands its input to it first.
     QObject* zoomKeys() const { return zoomKeys_.get(); }
+    // Watches Ctrl+S and Ctrl+P on the pages: save and print (page_output.h).
+    QObject* pageOutputKeys() const { return pageOutputKeys_.get(); }
 
     // Runs one handler; errors inside it end the program after a message box.
     void dispatch(const std::function<void()>& handler);
@@ -82,6 +84,7 @@ public:
     Hooks hooks;
     bool recordDrawing = false;  // picture boxes keep a log of their drawing operations
     bool showWindows = true;     // false: screens are built but never mapped (benchmarks)
+    bool vectorPictures = false;  // while a page is saved or printed: drawings replayed as vectors
 
 private:
     void endIfNothingLoaded();
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<QCursor> hand_;
     std::unique_ptr<QIcon> icon_;
     std::unique_ptr<QObject> zoomKeys_;
+    std::unique_ptr<QObject> pageOutputKeys_;
     QSize largestDesign_;
     int depth_ = 0;
     bool ended_ = false;

@@ -186,18 +186,20 @@ void Surface::setPicture(PictureRef picture, bool stretch) {
     update();
 }
 
+QSize Surface::pictureSize() const {
+    if (stretch_ || !picture_.document)
+        return innerRect().size();
+    // At its own size: the bounding box at the drawing's units per inch.
+    const QRect bb = wmf::boundingBox(*picture_.document);
+    const double upi = wmf::unitsPerInch(*picture_.document);
+    return QSize(toPixels(bb.width() * 1440.0 / upi), toPixels(bb.height() * 1440.0 / upi));
+}
+
 const QImage& Surface::renderedPicture() {
     if (!picture_.document)
         return rendered_;
     const qreal dpr = devicePixelRatioF();
-    QSize logical = innerRect().size();
-    if (!stretch_) {
-        // At its own size: the bounding box at the drawing's units per inch.
-        const QRect bb = wmf::boundingBox(*picture_.document);
-        const double upi = wmf::unitsPerInch(*picture_.document);
-        logical = QSize(toPixels(bb.width() * 1440.0 / upi), toPixels(bb.height() * 1440.0 / upi));
-    }
-    const QSize device = (QSizeF(logical) * dpr).toSize();
+    const QSize device = (QSizeF(pictureSize()) * dpr).toSize();
     if (rendered_.isNull() || rendered_.size() != device)
         rendered_ = screen_->program().pictures().rendered(picture_, device, dpr);
     return rendered_;
@@ -211,7 +213,20 @@ void Surface::paintEvent(QPaintEvent* e) {
         p.fillRect(rect(), toQColor(kWindowText));
     }
     p.fillRect(inner, toQColor(back_));
-    if (picture_.document) {
+    if (picture_.document && screen_->program().vectorPictures) {
+        // Saved or printed: the drawing replayed at the output's own resolution, in its own
+        // coordinates, so that text is laid out at the size it is printed.
+        p.save();
+        p.setClipRect(inner, Qt::IntersectClip);
+        QRectF target(inner.topLeft(), QSizeF(pictureSize()));
+        const QTransform toOutput = p.deviceTransform();  // includes the scale of the output
+        if (toOutput.type() <= QTransform::TxScale) {
+            target = toOutput.mapRect(target);
+            p.setWorldTransform(toOutput.inverted() * p.worldTransform());
+        }
+        wmf::render(*picture_.document, p, target);
+        p.restore();
+    } else if (picture_.document) {
         const QImage& img = renderedPicture();
         p.drawImage(inner.topLeft(), img);
     }

@@ -144,6 +144,7 @@ protected:
     virtual void paintDrawings(QPainter&) {}
 
     const QImage& renderedPicture();
+    QSize pictureSize() const;  // logical pixels: the inner area, or the drawing's own size
 
 private:
     Label* labelAt(QPoint pt) const;

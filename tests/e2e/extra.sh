@@ -10,4 +10,5 @@ unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/walk.sh" "$build/espejismar"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/with_openbox.sh" "$build/espejismar"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/keyboard_walk.sh" "$build/espejismar"
+xvfb-run -a -s "-screen 0 1280x1024x24" env E2E_SCRIPT=save_walk.sh bash "$here/with_openbox.sh" "$build/espejismar"
 bash "$here/no_display.sh" "$build/espejismar"

@@ -6,15 +6,7 @@ program=$1
 
 fail() { echo "e2e keys: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 
-. "$(dirname "$0")/lib.sh"  # window, expect_clean_end
-
-# Types a key into a window, which takes the keyboard focus first.
-key() {
-  local id=$1 keys=$2
-  sleep 0.3
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  xdotool key --clearmodifiers "$keys"
-}
+. "$(dirname "$0")/lib.sh"  # window, key, expect_clean_end
 
 width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 

@@ -24,3 +24,11 @@ expect_clean_end() {
   pid=
   [ "$code" -eq 0 ] || fail "exit code $code"
 }
+
+# Types keys into a window, which takes the keyboard focus first.
+key() {
+  local id=$1 keys=$2
+  sleep 0.3
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool key --clearmodifiers "$keys"
+}
