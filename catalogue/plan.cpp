@@ -85,9 +85,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cerca del horizonte la comparamos con árboles, casas y montañas lejanas; en lo alto no hay nada con qué "
  "compararla. La explicación completa todavía se discute."},
 {16, "Mesas de Shepard", "Roger Shepard", 1990,
- "Las dos tablas tienen exactamente la misma forma y el mismo tamaño: una es la otra girada. "
- "Parece imposible, pero puede comprobarlo midiendo en la pantalla los lados de las dos tablas.\n\n"
- "Las patas y los lados nos hacen ver las tablas en perspectiva, y el ojo corrige la profundidad que cree ver."},
+ "Los dos tableros son el mismo paralelogramo: el de la derecha es el de la izquierda girado un cuarto "
+ "de vuelta. Sin embargo, la mesa de la izquierda parece larga y estrecha, y la de la derecha, casi "
+ "cuadrada. Compruébelo midiendo en la pantalla los lados de los dos tableros.\n\n"
+ "Las patas y el grosor de los tableros nos hacen ver las mesas en perspectiva. El ojo alarga el lado "
+ "que parece alejarse en profundidad, y en cada mesa ese lado es uno distinto."},
 {17, "Ilusión de la curvatura", "Samuel Tolansky", 0,
  "Los tres arcos pertenecen a círculos del mismo radio. El arco corto parece casi recto y el largo parece "
  "mucho más curvo.\n\n"
@@ -124,9 +126,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {25, "La cuerda torcida", "", 0,
  "La pieza clave de la espiral de Fraser es la cuerda torcida: una línea formada por segmentos "
  "inclinados, claros y oscuros.\n\n"
- "Las tres cuerdas de la figura son horizontales y paralelas, pero cada una parece inclinarse hacia "
- "donde se inclinan sus segmentos: la de en medio hacia un lado y las otras dos hacia el otro. "
- "Sin esa inclinación no hay espiral."},
+ "Las ocho cuerdas de la figura son horizontales y paralelas, pero cada una parece inclinarse un poco "
+ "hacia donde se inclinan sus segmentos. Como las cuerdas vecinas tienen los segmentos inclinados al "
+ "revés, parecen abrirse y cerrarse en cuñas. Sin esa inclinación no hay espiral."},
 {26, "Ilusión de Poggendorff", "Johann Christian Poggendorff", 1860,
  "Una línea oblicua pasa por detrás de una franja. El tramo de la derecha continúa exactamente al de la "
  "izquierda, pero parece desviado hacia arriba.\n\n"
@@ -523,6 +525,20 @@ struct Construction {
 // clang-format off
 constexpr Construction kConstructions[] = {
 // ---- pages 1-30 ----
+{9, "Dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una sobre otra. Cada una toca por "
+    "sus extremos el centro del lado interior de un cuadrado: arriba dos cuadrados grandes de 2,2 "
+    "unidades de lado, abajo dos pequeños de 0,6; el hueco entre los cuadrados es la línea misma en los "
+    "dos casos. Figura de 11 × 5 unidades bajo el texto."},
+{16, "Según «Turning the Tables» (R. N. Shepard, Mind Sights, 1990): dos tableros que son el mismo "
+     "paralelogramo, uno girado 90°. Lados de 4,2 y 2,1 unidades (2:1) con 80° entre ellos; en la mesa "
+     "de la izquierda el lado largo sube a 60° sobre la horizontal y el corto baja 20° hacia la derecha; "
+     "en la de la derecha, el mismo tablero girado 90°. Tablero de 0,32 unidades de grosor, con sus caras "
+     "visibles más oscuras; cuatro patas verticales de 1,75 unidades, metidas 0,22 desde las esquinas. "
+     "Las dos mesas ocupan 10,5 × 6,4 unidades, todo el ancho de la página bajo el texto."},
+{25, "Como en la cuerda torcida de J. Fraser (1908): ocho cuerdas horizontales de 11,2 unidades de largo "
+     "y 0,26 de grueso, a 0,52 de distancia entre ejes, sobre un fondo gris medio (128). Cada cuerda "
+     "alterna hebras negras y blancas de 0,26 unidades inclinadas 45°; las cuerdas vecinas, con la "
+     "inclinación contraria."},
 
 // ---- pages 31-58 ----
 
