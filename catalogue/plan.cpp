@@ -547,6 +547,9 @@ constexpr Construction kConstructions[] = {
      "unidades de distancia en horizontal (1,13 en perpendicular). Cada una lleva doce trazos cortos de "
      "0,7 unidades, horizontales en una línea y verticales en la siguiente, de modo que todos cortan su "
      "línea a 45° y las líneas vecinas se ven inclinadas en sentidos contrarios."},
+{21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
+     "cuadrado de 5,6 unidades de lado; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
+     "unidades de lado y 0,07 de grueso."},
 {22, "Como en Ehrenstein (1925): 25 círculos concéntricos negros de 0,038 unidades de grueso, uno cada "
      "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo de 3,4 unidades de lado (el 58 % del "
      "diámetro) y 0,06 de grueso, cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "
@@ -564,6 +567,10 @@ constexpr Construction kConstructions[] = {
      "y 0,26 de grueso, a 0,52 de distancia entre ejes, sobre un fondo gris medio (128). Cada cuerda "
      "alterna hebras negras y blancas de 0,26 unidades inclinadas 45°; las cuerdas vecinas, con la "
      "inclinación contraria."},
+{26, "Una línea oblicua de 0,09 unidades de grueso que sube 24° hacia la derecha, interrumpida por una "
+     "franja gris (176) vertical de 2 unidades de ancho y 5,8 de alto. A la derecha, A es la prolongación "
+     "exacta del tramo izquierdo y B, paralela a ella, va 0,32 unidades más abajo, donde la ilusión sitúa "
+     "la prolongación aparente."},
 
 // ---- pages 31-58 ----
 
