@@ -34,19 +34,19 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las aletas están en los extremos de cada tramo. Las del centro sirven a los dos: para el tramo de la "
  "izquierda se abren hacia fuera y para el de la derecha forman una punta de flecha."},
 {5, "Ilusión vertical-horizontal", "Adolf Fick", 1851,
- "La línea vertical y la horizontal miden lo mismo. Casi todos vemos la vertical más larga.\n\n"
- "La ilusión es mayor cuando la vertical se apoya en el centro de la horizontal, como en una T invertida: "
- "la línea que queda dividida parece más corta."},
+ "En cada figura, la línea vertical y la horizontal miden lo mismo. Casi todos vemos la vertical más larga.\n\n"
+ "A la izquierda, una T invertida; a la derecha, una L. La ilusión es mayor en la T, donde la vertical se "
+ "apoya en el centro de la horizontal: la línea que queda dividida parece más corta."},
 {6, "Paralelogramo de Sander", "Friedrich Sander", 1926,
- "En el paralelogramo de Sander, la diagonal de la parte grande parece mucho más larga que la de la parte "
- "pequeña. En realidad las dos diagonales son iguales.\n\n"
+ "La diagonal de la parte grande del paralelogramo parece mucho más larga que la de la parte pequeña, "
+ "aunque las dos son iguales. Friedrich Sander lo describió en 1926.\n\n"
  "Por medio de los cursores\ncambie la altura y la inclinación\nde los lados, para apreciar la\nilusión en distintas condiciones.\n\n"
  "Por medio de los cursores busque que las\ndos líneas se perciban iguales. Toque el\nbotón “validar”. Seguramente, dibujó la\n"
  "línea horizontal  mayor que la vertical para\ncompensar la ilusión de que se habló en la\npantalla anterior."},
 {7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel y August Kundt", 0,
  "Un espacio dividido parece más largo que un espacio vacío de la misma longitud. Entre las marcas de la "
  "izquierda hay muchas divisiones; entre las de la derecha no hay ninguna.\n\n"
- "Las dos distancias son iguales. Cuantas más divisiones tiene un espacio, más largo lo vemos. "
+ "Las dos distancias son iguales. Hasta cierto punto, cuantas más divisiones tiene un espacio, más largo lo vemos. "
  "Johann Joseph Oppel la describió en 1855 y August Kundt la estudió en 1863."},
 {8, "Cuadrados de Helmholtz", "Hermann von Helmholtz", 0,
  "Los dos cuadrados son idénticos. El de rayas horizontales parece más alto y estrecho; el de rayas "
@@ -74,7 +74,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las líneas que se juntan nos hacen ver profundidad. Una figura que está lejos y ocupa lo mismo que una "
  "cercana tiene que ser más grande, y así la vemos."},
 {14, "Ilusión de Ponzo", "Mario Ponzo", 1911,
- "Entre dos líneas que se acercan, como los rieles de una vía, el segmento de arriba parece más largo que "
+ "Entre dos líneas que se acercan, como los raíles de una vía, el segmento de arriba parece más largo que "
  "el de abajo, aunque los dos son iguales. Mario Ponzo la describió en 1911.\n\n"
  "Ejercicio.\nEn la figura de la izquierda, por medio del cursor, modifique\nla longitud del segmento inferior "
  "hasta que perciba que los\ndos segmentos son iguales.  Después toque el botón\n“Comparar” para visualizar el "
@@ -82,12 +82,16 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {15, "Ilusión de la luna", "", 0,
  "La luna llena parece enorme cuando sale por el horizonte y pequeña cuando está alta en el cielo. "
  "Una fotografía muestra que su tamaño es el mismo.\n\n"
- "Cerca del horizonte la comparamos con árboles, casas y montañas lejanas; en lo alto no hay nada con qué "
- "compararla. La explicación completa todavía se discute."},
+ "Cerca del horizonte la comparamos con árboles, casas y montañas lejanas; en lo alto no hay nada con que "
+ "compararla. La explicación completa todavía se discute.\n\n"
+ "En un dibujo el efecto es débil: las dos lunas de la figura son iguales, y quizá la de abajo parezca "
+ "algo mayor. La ilusión se aprecia de verdad en el cielo."},
 {16, "Mesas de Shepard", "Roger Shepard", 1990,
- "Las dos tablas tienen exactamente la misma forma y el mismo tamaño: una es la otra girada. "
- "Parece imposible, pero puede comprobarlo midiendo en la pantalla los lados de las dos tablas.\n\n"
- "Las patas y los lados nos hacen ver las tablas en perspectiva, y el ojo corrige la profundidad que cree ver."},
+ "Los dos tableros son el mismo paralelogramo: el de la derecha es el de la izquierda girado un cuarto "
+ "de vuelta. Sin embargo, la mesa de la izquierda parece larga y estrecha, y la de la derecha, casi "
+ "cuadrada. Compruébelo midiendo en la pantalla los lados de los dos tableros.\n\n"
+ "Las patas y el grosor de los tableros nos hacen ver las mesas en perspectiva. El ojo alarga el lado "
+ "que parece alejarse en profundidad, y en cada mesa ese lado es uno distinto."},
 {17, "Ilusión de la curvatura", "Samuel Tolansky", 0,
  "Los tres arcos pertenecen a círculos del mismo radio. El arco corto parece casi recto y el largo parece "
  "mucho más curvo.\n\n"
@@ -103,20 +107,20 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los rayos cortan las líneas en ángulos distintos, y el ojo agranda los ángulos agudos."},
 {20, "Ilusión de Wundt", "Wilhelm Wundt", 0,
  "Es la ilusión de Hering al revés. Las líneas rojas, también rectas y paralelas, parecen curvarse hacia "
- "dentro porque los rayos se cruzan a los lados y no en el centro.\n\n"
+ "dentro porque los rayos convergen a los lados y no en el centro.\n\n"
  "El mismo mecanismo dobla las rectas en un sentido o en el otro."},
 {21, "Ilusión de Orbison", "William Orbison", 1939,
  "El cuadrado está dibujado sobre un fondo de rayos. Sus lados son rectos y sus ángulos son rectos, "
  "pero parece deformado, con los lados torcidos.\n\n"
  "Las líneas del fondo se imponen a la figura que tienen delante."},
-{22, "Cuadrado sobre círculos concéntricos", "", 0,
+{22, "Cuadrado sobre círculos concéntricos", "Walter Ehrenstein", 1925,
  "Sobre círculos concéntricos, un cuadrado perfecto parece tener los lados curvados hacia dentro.\n\n"
  "Es el mismo efecto de la página anterior con un fondo distinto: ahora las líneas del fondo son curvas "
- "y cortan el cuadrado en muchos ángulos."},
-{23, "Ilusión de Bourdon", "Benjamin Bourdon", 0,
- "Los dos triángulos largos se tocan por la punta. Un borde de cada triángulo está sobre la misma línea "
- "recta, pero la vemos doblada en el punto de unión.\n\n"
- "Ponga una regla sobre el borde y compruebe que es recto."},
+ "y cortan los lados del cuadrado con ángulos distintos."},
+{23, "Ilusión de Bourdon", "Benjamin Bourdon", 1902,
+ "Los dos triángulos largos se tocan por la punta. El borde superior del triángulo de la izquierda y el "
+ "borde inferior del de la derecha están sobre la misma recta, pero la vemos doblada en el punto de unión.\n\n"
+ "Ponga una regla sobre esos dos bordes y compruebe que forman una sola línea recta."},
 {24, "Espiral de Fraser", "James Fraser", 1908,
  "Parece una espiral, pero son círculos concéntricos. Siga uno de ellos con el puntero del ratón y volverá al punto "
  "de partida sin acercarse al centro.\n\n"
@@ -124,13 +128,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {25, "La cuerda torcida", "", 0,
  "La pieza clave de la espiral de Fraser es la cuerda torcida: una línea formada por segmentos "
  "inclinados, claros y oscuros.\n\n"
- "Las tres cuerdas de la figura son horizontales y paralelas, pero cada una parece inclinarse hacia "
- "donde se inclinan sus segmentos: la de en medio hacia un lado y las otras dos hacia el otro. "
- "Sin esa inclinación no hay espiral."},
+ "Las ocho cuerdas de la figura son horizontales y paralelas, pero cada una parece inclinarse un poco "
+ "hacia donde se inclinan sus segmentos. Como las cuerdas vecinas tienen los segmentos inclinados al "
+ "revés, parecen abrirse y cerrarse en cuñas. Sin esa inclinación no hay espiral."},
 {26, "Ilusión de Poggendorff", "Johann Christian Poggendorff", 1860,
- "Una línea oblicua pasa por detrás de una franja. El tramo de la derecha continúa exactamente al de la "
- "izquierda, pero parece desviado hacia arriba.\n\n"
- "¿Cuál de las dos líneas de la derecha es la continuación? Compruébelo con una regla."},
+ "Una línea oblicua pasa por detrás de una franja gris y, a la derecha, salen dos líneas. ¿Cuál de las "
+ "dos, A o B, prolonga la de la izquierda?\n\n"
+ "La mayoría elige B, pero la prolongación exacta es A: compruébelo con una regla. La franja hace que "
+ "el tramo que continúa la línea parezca desviado hacia arriba."},
 {27, "Ilusión de Poggendorff: ejercicios", "", 0,
  "Dos ejercicios con una línea oblicua interrumpida por una lámina. En el primero, el grosor de la lámina "
  "y la inclinación de las líneas cambian la línea que parece continuar a la blanca. En el segundo, usted "
@@ -146,8 +151,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {30, "Ilusión del muro de la cafetería", "Richard Gregory y Priscilla Heard", 1979,
  "Richard Gregory y Priscilla Heard la estudiaron en 1979 en la pared de un café de Bristol. "
  "Las filas de baldosas son rectas y paralelas, pero parecen formar cuñas.\n\n"
- "La diferencia con el tablero anterior es una delgada línea gris entre las filas, como el mortero "
- "de una pared."},
+ "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
+ "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
 {31, "El muro de la cafetería en círculo", "", 0,
  "Si el muro de la cafetería se dobla en anillos, los anillos parecen una espiral.\n\n"
  "Es la misma transformación de la espiral de Fraser: la inclinación aparente de cada tramo se acumula "
@@ -523,6 +528,49 @@ struct Construction {
 // clang-format off
 constexpr Construction kConstructions[] = {
 // ---- pages 1-30 ----
+{9, "Dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una sobre otra. Cada una toca por "
+    "sus extremos el centro del lado interior de un cuadrado: arriba dos cuadrados grandes de 2,2 "
+    "unidades de lado, abajo dos pequeños de 0,6; el hueco entre los cuadrados es la línea misma en los "
+    "dos casos. Figura de 11 × 5 unidades bajo el texto."},
+{11, "Como en la figura de Titchener (1901) de la ilusión de Ebbinghaus: dos círculos centrales iguales, "
+     "dorados, de radio 0,55. Uno rodeado por seis círculos azules de radio 0,88 (1,6 veces el central) "
+     "con centros a 2,05; el otro por ocho de radio 0,25 con centros a 0,95. Entre círculos vecinos queda "
+     "siempre un hueco (0,29 unidades en la flor grande). La flor grande mide 5,9 unidades y la figura "
+     "deja un 15 % de margen bajo el texto."},
+{16, "Según «Turning the Tables» (R. N. Shepard, Mind Sights, 1990): dos tableros que son el mismo "
+     "paralelogramo, uno girado 90°. Lados de 4,2 y 2,1 unidades (2:1) con 80° entre ellos; en la mesa "
+     "de la izquierda el lado largo sube a 60° sobre la horizontal y el corto baja 20° hacia la derecha; "
+     "en la de la derecha, el mismo tablero girado 90°. Tablero de 0,32 unidades de grosor, con sus caras "
+     "visibles más oscuras; cuatro patas verticales de 1,75 unidades, metidas 0,22 desde las esquinas. "
+     "Las dos mesas ocupan 10,5 × 6,4 unidades, todo el ancho de la página bajo el texto."},
+{18, "Como en la figura de Zöllner (1860): seis líneas largas paralelas a 45°, de 7,4 unidades, a 1,6 "
+     "unidades de distancia en horizontal (1,13 en perpendicular). Cada una lleva doce trazos cortos de "
+     "0,7 unidades, horizontales en una línea y verticales en la siguiente, de modo que todos cortan su "
+     "línea a 45° y las líneas vecinas se ven inclinadas en sentidos contrarios."},
+{21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
+     "cuadrado de 5,6 unidades de lado; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
+     "unidades de lado y 0,07 de grueso."},
+{22, "Como en Ehrenstein (1925): 25 círculos concéntricos negros de 0,038 unidades de grueso, uno cada "
+     "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo de 3,4 unidades de lado (el 58 % del "
+     "diámetro) y 0,06 de grueso, cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "
+     "lado."},
+{23, "Como en B. Bourdon, La perception visuelle de l'espace (1902): dos triángulos negros largos y "
+     "estrechos, con un ángulo de 16° en la punta, que se tocan por ella a lados opuestos de una misma recta. "
+     "La recta baja 12° hacia la derecha y lleva el borde superior del triángulo izquierdo y el inferior del "
+     "derecho; cada triángulo mide 6 unidades a lo largo de ella. El otro borde de cada triángulo baja 4° "
+     "menos, casi horizontal."},
+{24, "Como en J. Fraser (1908): diez anillos concéntricos de cuerda torcida, de radios en progresión "
+     "geométrica (razón 1,265, del 0,32 al 3,36), cada uno de 60 hebras alternas blancas y negras cuyo borde "
+     "exterior va girado 0,9 hebras respecto del interior; debajo, un fondo de 36 sectores verdes y "
+     "amarillos por anillo, torcidos del mismo modo y girados 0,45 sectores de un anillo al siguiente. El disco ocupa el 86 % del alto libre a la derecha del texto."},
+{25, "Como en la cuerda torcida de J. Fraser (1908): ocho cuerdas horizontales de 11,2 unidades de largo "
+     "y 0,26 de grueso, a 0,52 de distancia entre ejes, sobre un fondo gris medio (128). Cada cuerda "
+     "alterna hebras negras y blancas de 0,26 unidades inclinadas 45°; las cuerdas vecinas, con la "
+     "inclinación contraria."},
+{26, "Una línea oblicua de 0,09 unidades de grueso que sube 24° hacia la derecha, interrumpida por una "
+     "franja gris (176) vertical de 2 unidades de ancho y 5,8 de alto. A la derecha, A es la prolongación "
+     "exacta del tramo izquierdo y B, paralela a ella, va 0,32 unidades más abajo, donde la ilusión sitúa "
+     "la prolongación aparente."},
 
 // ---- pages 31-58 ----
 

@@ -12,9 +12,11 @@ namespace assets {
 void ilu011(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 12, 5.6);
-    ebbinghaus(f, QPointF(-2.9, 0), 0.55, 6, 1.0, 2.0, kGold, kBlue);
-    ebbinghaus(f, QPointF(3.2, 0), 0.55, 8, 0.28, 1.0, kGold, kBlue);
+    // The large flower spans 5.86 units; the figure leaves room round it so that it stays clear of
+    // the text. Neighbouring circles keep a gap, as in Titchener's figure.
+    Figure f = page.figure(Arrangement::TextTop, 12.4, 6.8);
+    ebbinghaus(f, QPointF(-2.8, 0), 0.55, 6, 0.88, 2.05, kGold, kBlue);
+    ebbinghaus(f, QPointF(3.4, 0), 0.55, 8, 0.25, 0.95, kGold, kBlue);
 }
 
 }  // namespace assets

@@ -10,7 +10,8 @@ namespace assets {
 
 void ilu015(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 12, 5);
+    // A little larger than the scene, so that it stays well clear of "continúa".
+    Figure f = page.figure(Arrangement::TextTop, 12.5, 5.3);
     page.fillOnly(QColor(0x14, 0x1E, 0x3C));
     f.rect(QRectF(-6, -2.5, 12, 5));
     const QColor moon(0xF6, 0xE7, 0xB0);

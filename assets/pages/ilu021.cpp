@@ -13,9 +13,9 @@ void ilu021(Page& page)
 {
     using namespace motif;
     Figure f = page.figure(Arrangement::TextTop, 6, 5.6);
-    rays(f, QPointF(0, 0), QRectF(-2.8, -2.8, 5.6, 5.6), 48, 0.03, QColor(0x40, 0x40, 0x40));
+    rays(f, QPointF(0, 0), QRectF(-2.8, -2.8, 5.6, 5.6), 64, 0.025, QColor(0x30, 0x30, 0x30));
     page.strokeOnly(kRed, 0);
-    f.outline(QRectF(-1.45, -1.45, 2.9, 2.9), 0.09, kRed);
+    f.outline(QRectF(-1.6, -1.6, 3.2, 3.2), 0.07, kRed);
 }
 
 }  // namespace assets

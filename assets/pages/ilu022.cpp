@@ -1,6 +1,5 @@
-// Page 22: a square on concentric circles.
-
-#include <cmath>
+// Page 22: a square on concentric circles (Ehrenstein): thin rings closely spaced, the square's
+// sides crossing them at every angle.
 
 #include "figure.h"
 #include "layout.h"
@@ -12,10 +11,12 @@ namespace assets {
 void ilu022(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 6, 5.6);
-    for (int i = 1; i <= 13; ++i)
-        f.ring(QPointF(0, 0), 0.21 * i - 0.025, 0.21 * i + 0.025, QColor(0x30, 0x30, 0x30));
-    f.outline(QRectF(-1.5, -1.5, 3, 3), 0.09, kRed);
+    Figure f = page.figure(Arrangement::TextTop, 6, 6);
+    constexpr int kRings = 25;
+    constexpr double kSpacing = 0.118, kRingWidth = 0.038, kHalfSide = 1.7, kSquareLine = 0.06;
+    for (int i = 1; i <= kRings; ++i)
+        f.ring(QPointF(0, 0), kSpacing * i - kRingWidth / 2, kSpacing * i + kRingWidth / 2, QColor(0x20, 0x20, 0x20));
+    f.outline(QRectF(-kHalfSide, -kHalfSide, 2 * kHalfSide, 2 * kHalfSide), kSquareLine, kRed);
 }
 
 }  // namespace assets

@@ -1,4 +1,5 @@
-// Page 23: Bourdon's illusion: two long triangles tip to tip, one edge of each on one straight line.
+// Page 23: Bourdon's illusion: two long triangles tip to tip, on opposite sides of one straight
+// line that carries the upper edge of the left triangle and the lower edge of the right one.
 
 #include <cmath>
 
@@ -12,11 +13,21 @@ namespace assets {
 void ilu023(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 13, 4);
-    // The shared straight line runs from (-6, -0.9) to (6, 0.9).
+    constexpr double kHalf = 6;       // length of each triangle along the line
+    constexpr double kSlope = 12;     // the line falls this many degrees to the right
+    constexpr double kWedge = 16;     // the angle at each tip
+    auto along = [](double degrees, double length) {
+        const double a = degrees * M_PI / 180;
+        return QPointF(std::cos(a), std::sin(a)) * length;  // y down: positive angles fall to the right
+    };
+    const double height = 2 * kHalf * std::tan(kSlope * M_PI / 180);  // from end to end of the line
+    Figure f = page.figure(Arrangement::TextTop, 2 * kHalf + 1.6, height + 0.8);
+    const QPointF tip(0, 0);
+    const double reach = kHalf / std::cos(kSlope * M_PI / 180);
     page.fillOnly(kInk);
-    f.polygon(QPolygonF({QPointF(-6, -0.9), QPointF(0, 0), QPointF(-6, 1.1)}));
-    f.polygon(QPolygonF({QPointF(0, 0), QPointF(6, 0.9), QPointF(6, -1.1)}));
+    // Left: below the line. Right: above it, the same shape turned half round about the tip.
+    f.polygon(QPolygonF({tip, tip - along(kSlope, reach), tip - along(kSlope - kWedge, reach)}));
+    f.polygon(QPolygonF({tip, tip + along(kSlope, reach), tip + along(kSlope - kWedge, reach)}));
 }
 
 }  // namespace assets

@@ -10,9 +10,12 @@ namespace assets {
 
 void ilu024(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 6, 6, 2300);
     constexpr int rings = 10, sectors = 36, strands = 60;
     auto radius = [](int k) { return 0.32 * std::pow(1.265, k); };
+    // The disc (radius(rings), 3.36 units) fills about 85 % of the height left to it, clear of the
+    // text and of "continúa".
+    const double side = 2 * radius(rings) / 0.86;
+    Figure f = page.figure(Arrangement::TextLeft, side, side, 2300);
     auto sector = [&](double r0, double r1, double a0, double a1, double twist) {
         QPolygonF p;
         for (int i = 0; i <= 3; ++i) {

@@ -1,6 +1,5 @@
-// Page 25: the twisted cord: straight cords made of slanted light and dark strands.
-
-#include <cmath>
+// Page 25: the twisted cord: straight horizontal cords made of light and dark strands slanted at
+// 45 degrees, neighbouring cords slanted the other way.
 
 #include "figure.h"
 #include "layout.h"
@@ -11,16 +10,24 @@ namespace assets {
 void ilu025(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 12, 4.6);
-    page.fillOnly(QColor(0x9A, 0x9A, 0x9A));
+    constexpr int kCords = 8;
+    constexpr double kWidth = 0.26;    // thickness of a cord
+    constexpr double kStrand = 0.26;   // length of one strand along the cord
+    constexpr double kPitch = 0.52;    // from cord to cord
+    constexpr double kLength = 11.2;
+    page.fillOnly(QColor(0x80, 0x80, 0x80));
     f.rect(QRectF(-6, -2.3, 12, 4.6));
-    for (int c = 0; c < 3; ++c) {
-        const double y = -1.4 + c * 1.4, w = 0.34, s = 0.24;
-        const double tilt = (c % 2 == 0) ? 0.22 : -0.22;
-        for (int i = 0; i < 46; ++i) {
-            const double x = -5.6 + i * s;
+    for (int c = 0; c < kCords; ++c) {
+        const double y = (c - (kCords - 1) / 2.0) * kPitch;
+        // The strands' slant: their lower end lies a cord's thickness to one side, which is 45 degrees.
+        const double slant = c % 2 == 0 ? kWidth : -kWidth;
+        const int strands = int(kLength / kStrand);
+        const double x0 = -strands * kStrand / 2;
+        for (int i = 0; i < strands; ++i) {
+            const double x = x0 + i * kStrand - slant / 2;
             page.fillOnly(i % 2 ? Qt::white : Qt::black);
-            f.polygon(QPolygonF({QPointF(x, y - w / 2), QPointF(x + s, y - w / 2), QPointF(x + s + tilt, y + w / 2),
-                                 QPointF(x + tilt, y + w / 2)}));
+            f.polygon(QPolygonF({QPointF(x, y - kWidth / 2), QPointF(x + kStrand, y - kWidth / 2),
+                                 QPointF(x + kStrand + slant, y + kWidth / 2), QPointF(x + slant, y + kWidth / 2)}));
         }
     }
 }

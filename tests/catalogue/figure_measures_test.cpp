@@ -1,0 +1,130 @@
+// The measurable properties that the distortion figures depend on, taken from the rendered page as
+// the reader sees it (stretched over the page picture): what the text says is equal must be equal
+// on the screen, or the page shows a real difference instead of an illusion.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "assets/drawings.h"
+#include "metafile/wmf.h"
+#include "metafile_scan.h"
+
+namespace {
+
+// The page picture is 8880 x 6240 twips; one pixel for every five.
+constexpr QSize kPicture(1776, 1248);
+
+QImage renderedFigures(int page)
+{
+    const QString name = QStringLiteral("ilu%1").arg(page, 3, 10, QLatin1Char('0'));
+    const wmf::ReadResult read = wmf::read(scan::withoutText(assets::drawing(name)));
+    QImage image(kPicture, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (!read.document) {
+        ADD_FAILURE() << name.toStdString() << " unreadable";
+        return image;
+    }
+    QPainter painter(&image);
+    wmf::render(*read.document, painter, QRectF(image.rect()));
+    return image;
+}
+
+bool near(QRgb c, QRgb target)
+{
+    return std::abs(qRed(c) - qRed(target)) + std::abs(qGreen(c) - qGreen(target)) + std::abs(qBlue(c) - qBlue(target)) < 30;
+}
+
+// A connected patch of one colour: its area and the spread along its two principal axes (the square
+// roots of the eigenvalues of its second moments). Congruent shapes, turned or moved, share all three.
+struct Patch {
+    double area = 0, major = 0, minor = 0;
+};
+
+std::vector<Patch> patches(const QImage& image, QRgb colour)
+{
+    std::vector<Patch> out;
+    std::vector<char> seen(size_t(image.width()) * size_t(image.height()), 0);
+    std::vector<QPoint> stack, members;
+    for (int y0 = 0; y0 < image.height(); ++y0)
+        for (int x0 = 0; x0 < image.width(); ++x0) {
+            if (seen[size_t(y0) * size_t(image.width()) + size_t(x0)] || !near(image.pixel(x0, y0), colour))
+                continue;
+            members.clear();
+            stack = {QPoint(x0, y0)};
+            seen[size_t(y0) * size_t(image.width()) + size_t(x0)] = 1;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                members.push_back(p);
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (!image.rect().contains(q))
+                        continue;
+                    char& s = seen[size_t(q.y()) * size_t(image.width()) + size_t(q.x())];
+                    if (!s && near(image.pixel(q), colour)) {
+                        s = 1;
+                        stack.push_back(q);
+                    }
+                }
+            }
+            double mx = 0, my = 0;
+            for (const QPoint& p : members)
+                mx += p.x(), my += p.y();
+            const double n = double(members.size());
+            mx /= n, my /= n;
+            double xx = 0, yy = 0, xy = 0;
+            for (const QPoint& p : members) {
+                xx += (p.x() - mx) * (p.x() - mx);
+                yy += (p.y() - my) * (p.y() - my);
+                xy += (p.x() - mx) * (p.y() - my);
+            }
+            xx /= n, yy /= n, xy /= n;
+            const double mean = (xx + yy) / 2, spread = std::sqrt((xx - yy) * (xx - yy) / 4 + xy * xy);
+            out.push_back({n, std::sqrt(mean + spread), std::sqrt(std::max(0.0, mean - spread))});
+        }
+    std::sort(out.begin(), out.end(), [](const Patch& a, const Patch& b) { return a.area > b.area; });
+    return out;
+}
+
+struct Congruent {
+    int page;
+    const char* what;
+    QRgb first, second;  // the colours of the two shapes (the same colour: its two largest patches)
+    double tolerance;    // relative, for the rasterising of edges at different angles
+    bool thin;           // lines a few pixels thick: only their lengths are compared
+};
+
+const Congruent kCongruent[] = {
+    {9, "the lines between the large and between the small squares", qRgb(0x1A, 0x1A, 0x1A), qRgb(0x1A, 0x1A, 0x1A), 0.01, true},
+    {11, "the two middle circles", qRgb(0xE8, 0xA8, 0x17), qRgb(0xE8, 0xA8, 0x17), 0.02, false},
+    {16, "the two table tops", qRgb(0xC8, 0x8A, 0x4A), qRgb(0xC8, 0x8A, 0x4A), 0.02, false},
+};
+
+TEST(FigureMeasures, ShapesTheTextCallsEqualAreEqualOnTheScreen)
+{
+    for (const Congruent& c : kCongruent) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << ": " << c.what);
+        const QImage image = renderedFigures(c.page);
+        const std::vector<Patch> first = patches(image, c.first);
+        const std::vector<Patch> second = c.first == c.second ? first : patches(image, c.second);
+        const size_t index = c.first == c.second ? 1 : 0;
+        ASSERT_GT(first.size(), 0u);
+        ASSERT_GT(second.size(), index);
+        const Patch& a = first[0];
+        const Patch& b = second[index];
+        ASSERT_GT(b.area, 200) << "the second shape is missing";
+        EXPECT_NEAR(b.major / a.major, 1, c.tolerance) << "lengths " << a.major << " and " << b.major;
+        if (c.thin)
+            continue;
+        EXPECT_NEAR(b.area / a.area, 1, c.tolerance) << "areas " << a.area << " and " << b.area;
+        EXPECT_NEAR(b.minor / a.minor, 1, c.tolerance) << "widths " << a.minor << " and " << b.minor;
+    }
+}
+
+}  // namespace
