@@ -527,6 +527,12 @@ constexpr Construction kConstructions[] = {
 // ---- pages 31-58 ----
 
 // ---- pages 59-85 ----
+{71, "Tablero de 7 × 7 casillas visto desde arriba y de lado, sobre una losa; casillas oscuras de gris 120 y "
+     "claras de gris 200. Un cilindro verde de radio 0,8 casillas, iluminado desde arriba a la derecha, "
+     "proyecta sobre el suelo una sombra en banda de extremos redondeados, de 3,9 casillas de largo, con "
+     "borde suave que se ensancha al alejarse del pie; en la sombra plena la luz se reduce a 0,6. "
+     "A es una casilla oscura al descubierto y B una clara en plena sombra: 200 × 0,6 = 120, el mismo gris "
+     "que A (una prueba lo mide en la página dibujada). El tablero ocupa más de la mitad del ancho de la página."},
 
 // ---- pages 86-99 and 105 ----
 

@@ -1,0 +1,66 @@
+// What the illusions of the page drawings rest on, measured in the rendered page: two patches
+// that must look different are painted in exactly the same colour.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <map>
+#include <optional>
+
+#include "assets/drawings.h"
+#include "metafile/wmf.h"
+
+namespace {
+
+// The page as the export draws it: 1920 x 1349 pixels, the reader's aspect.
+const QImage& rendered(int page)
+{
+    static std::map<int, QImage> cache;
+    auto it = cache.find(page);
+    if (it != cache.end())
+        return it->second;
+    QImage image(1920, 1349, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const wmf::ReadResult read = wmf::read(assets::drawing(QStringLiteral("ilu%1").arg(page, 3, 10, QLatin1Char('0'))));
+    if (read.document) {
+        QPainter painter(&image);
+        wmf::render(*read.document, painter, QRectF(image.rect()));
+    }
+    return cache.emplace(page, image).first->second;
+}
+
+// The colour of a patch of 7 x 7 pixels around a point given in logical page units; invalid when
+// the patch is not of one colour.
+std::optional<QRgb> patch(int page, QPointF logical)
+{
+    const QImage& image = rendered(page);
+    const QPoint centre(int(logical.x() * image.width() / 5768), int(logical.y() * image.height() / 4328));
+    const QRgb first = image.pixel(centre);
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            if (image.pixel(centre + QPoint(dx, dy)) != first)
+                return std::nullopt;
+    return first;
+}
+
+QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
+
+TEST(PageMeasures, PatchesThatLookDifferentAreTheSameColour)
+{
+    const struct {
+        int page;
+        const char* what;
+        QPointF a, b;  // logical page units
+    } cases[] = {
+        {71, "square A in the open and square B in the shadow", {4389, 3128}, {3380, 2663}},
+    };
+    for (const auto& c : cases) {
+        const auto a = patch(c.page, c.a), b = patch(c.page, c.b);
+        ASSERT_TRUE(a && b) << "page " << c.page << ", " << c.what << ": a patch is not of one colour";
+        EXPECT_EQ(hex(*a).toStdString(), hex(*b).toStdString()) << "page " << c.page << ", " << c.what;
+    }
+}
+
+}  // namespace
