@@ -307,9 +307,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Entre los tramos rojos el blanco parece teñido de rojo, como el resplandor de un tubo de neón.\n\n"
  "El color se extiende por el blanco hasta un borde que nadie ha dibujado."},
 {68, "Efecto acuarela", "Baingio Pinna", 1987,
- "Una línea naranja por dentro de un contorno morado tiñe de naranja pálido toda la superficie encerrada, "
- "aunque el interior es blanco.\n\n"
- "El color se desborda desde la línea fina, como una acuarela que se corre."},
+ "A la izquierda, una línea naranja por dentro de un contorno morado tiñe de naranja pálido toda la "
+ "superficie encerrada, aunque el interior es tan blanco como el fondo. A la derecha está la misma figura "
+ "con los colores cambiados: ahora el naranja queda fuera y el interior no se tiñe.\n\n"
+ "El color se desborda desde la línea naranja, como una acuarela que se corre."},
 {69, "Asimilación de Bezold", "Wilhelm von Bezold", 0,
  "Los dos rojos son el mismo. Con líneas negras entre ellos parece oscuro; con líneas blancas parece claro.\n\n"
  "Cuando los detalles son finos, el color no contrasta con sus vecinos: se mezcla con ellos."},
@@ -527,6 +528,11 @@ constexpr Construction kConstructions[] = {
 // ---- pages 31-58 ----
 
 // ---- pages 59-85 ----
+{68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado (106, 27, 154) y, "
+     "pegada a él por dentro, una línea naranja (245, 138, 31), cada una de 0,05 unidades (unos 2 píxeles "
+     "al tamaño de lectura); el contorno ondula en 16 ondas pequeñas sobre una forma redondeada. A la "
+     "derecha, la misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, "
+     "blanco puro."},
 {71, "Tablero de 7 × 7 casillas visto desde arriba y de lado, sobre una losa; casillas oscuras de gris 120 y "
      "claras de gris 200. Un cilindro verde de radio 0,8 casillas, iluminado desde arriba a la derecha, "
      "proyecta sobre el suelo una sombra en banda de extremos redondeados, de 3,9 casillas de largo, con "
