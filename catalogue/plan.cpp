@@ -334,8 +334,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cuatro grises bien elegidos bastan para ver una lámina transparente sobre dos cuadros.\n\n"
  "Ninguna parte del dibujo es transparente: el ojo explica los grises como una lámina que deja pasar parte de la luz."},
 {75, "Sombras coloreadas", "", 0,
- "Si un objeto recibe luz blanca y luz roja, su sombra parece verde azulada, aunque allí solo llega luz blanca.\n\n"
- "La sombra se ve del color complementario del que la rodea."},
+ "El cilindro recibe luz roja por la izquierda y luz blanca por la derecha. Donde tapa la luz blanca, "
+ "su sombra solo recibe luz roja y es roja. Donde tapa la luz roja, solo llega luz blanca: esa sombra es "
+ "gris, pero sobre el suelo rojo parece verde azulada.\n\n"
+ "La sombra se tiñe del color complementario del que la rodea."},
 {76, "Rojo y azul a distinta profundidad", "", 0,
  "Sobre fondo negro, a la mayoría de las personas los círculos rojos les parecen más cerca que los azules, "
  "como si flotaran delante de la pantalla. A algunas les ocurre al revés.\n\n"
@@ -539,6 +541,12 @@ constexpr Construction kConstructions[] = {
      "borde suave que se ensancha al alejarse del pie; en la sombra plena la luz se reduce a 0,6. "
      "A es una casilla oscura al descubierto y B una clara en plena sombra: 200 × 0,6 = 120, el mismo gris "
      "que A (una prueba lo mide en la página dibujada). El tablero ocupa más de la mitad del ancho de la página."},
+{75, "Suelo iluminado por las dos lámparas: rojo (220, 70, 70). Un cilindro de pie, de base elíptica, "
+     "proyecta dos sombras en banda de extremos redondeados, una hacia cada lado, lejos de su lámpara, "
+     "con un borde suave en ocho escalones. La sombra de la lámpara roja solo recibe luz blanca: gris neutro "
+     "(124, 124, 124), de la misma luminancia relativa que el suelo (0,20; una prueba lo mide en la página "
+     "dibujada). La sombra de la lámpara blanca solo recibe luz roja: rojo oscuro (150, 22, 22). El suelo "
+     "ocupa la mitad derecha de la página."},
 
 // ---- pages 86-99 and 105 ----
 

@@ -9,7 +9,7 @@
 
 namespace assets {
 
-namespace {
+namespace watercolour {
 
 // A rounded shape whose outline undulates in small even waves, as in Pinna's figures.
 QPolygonF wavyShape(QPointF centre)
@@ -36,10 +36,11 @@ QPolygonF offset(const QPolygonF& shape, double d)
     return out;
 }
 
-}  // namespace
+}  // namespace watercolour
 
 void ilu068(Page& page)
 {
+    using namespace watercolour;
     Figure f = page.figure(Arrangement::TextTop, 9.4, 4.1);
     const QColor purple(0x6A, 0x1B, 0x9A), orange(0xF5, 0x8A, 0x1F);
     constexpr double kLine = 0.05;  // each of the two lines, about 2 pixels at the reader's size

@@ -11,7 +11,7 @@
 
 namespace assets {
 
-namespace {
+namespace checker {
 
 // The board, seen from above at an angle: board point (s, t), 0..7 each way, lies at
 // kFront + s * kAlongS + t * kAlongT in the picture. Square (i, j) is dark when i + j is even.
@@ -119,10 +119,11 @@ QImage board()
     return img;
 }
 
-}  // namespace
+}  // namespace checker
 
 void ilu071(Page& page)
 {
+    using namespace checker;
     const double w = 6.0, h = w * kH / kW;
     Figure f = page.figure(Arrangement::TextLeft, w, h, 2000);
     f.image(QRectF(-w / 2, -h / 2, w, h), board());

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -60,6 +61,35 @@ TEST(PageMeasures, PatchesThatLookDifferentAreTheSameColour)
         const auto a = patch(c.page, c.a), b = patch(c.page, c.b);
         ASSERT_TRUE(a && b) << "page " << c.page << ", " << c.what << ": a patch is not of one colour";
         EXPECT_EQ(hex(*a).toStdString(), hex(*b).toStdString()) << "page " << c.page << ", " << c.what;
+    }
+}
+
+// Relative luminance of an sRGB colour, 0 to 1.
+double luminance(QRgb c)
+{
+    auto linear = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+TEST(PageMeasures, PatchesOfDifferentHueHaveTheLuminanceTheEffectNeeds)
+{
+    const struct {
+        int page;
+        const char* what;
+        QPointF a, b;  // logical page units
+    } cases[] = {
+        {75, "the red floor and the grey shadow the white lamp alone lights", {3154, 1765}, {4867, 3224}},
+    };
+    for (const auto& c : cases) {
+        const auto a = patch(c.page, c.a), b = patch(c.page, c.b);
+        ASSERT_TRUE(a && b) << "page " << c.page << ", " << c.what << ": a patch is not of one colour";
+        EXPECT_NE(*a, *b) << "page " << c.page << ", " << c.what;
+        // Within 5 % of each other.
+        EXPECT_NEAR(luminance(*a) / luminance(*b), 1.0, 0.05)
+            << "page " << c.page << ", " << c.what << ": " << hex(*a).toStdString() << " against " << hex(*b).toStdString();
     }
 }
 
