@@ -1,5 +1,5 @@
 // What the illusions of the page drawings rest on, measured in the rendered page: two patches
-// that must look different are painted in exactly the same colour.
+// that must look different are painted in exactly the same colour, or in colours of one luminance.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "assets/drawings.h"
 #include "metafile/wmf.h"
@@ -48,22 +49,6 @@ std::optional<QRgb> patch(int page, QPointF logical)
 
 QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
 
-TEST(PageMeasures, PatchesThatLookDifferentAreTheSameColour)
-{
-    const struct {
-        int page;
-        const char* what;
-        QPointF a, b;  // logical page units
-    } cases[] = {
-        {71, "square A in the open and square B in the shadow", {4389, 3128}, {3380, 2663}},
-    };
-    for (const auto& c : cases) {
-        const auto a = patch(c.page, c.a), b = patch(c.page, c.b);
-        ASSERT_TRUE(a && b) << "page " << c.page << ", " << c.what << ": a patch is not of one colour";
-        EXPECT_EQ(hex(*a).toStdString(), hex(*b).toStdString()) << "page " << c.page << ", " << c.what;
-    }
-}
-
 // Relative luminance of an sRGB colour, 0 to 1.
 double luminance(QRgb c)
 {
@@ -74,22 +59,33 @@ double luminance(QRgb c)
     return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
 }
 
-TEST(PageMeasures, PatchesOfDifferentHueHaveTheLuminanceTheEffectNeeds)
+enum class Match {
+    Colour,     // exactly the same colour
+    Luminance,  // different colours of the same luminance, within 5 %
+};
+
+TEST(PageMeasures, PatchesThatLookDifferentAreAlike)
 {
     const struct {
         int page;
+        Match match;
         const char* what;
         QPointF a, b;  // logical page units
     } cases[] = {
-        {75, "the red floor and the grey shadow the white lamp alone lights", {3154, 1765}, {4867, 3224}},
+        {71, Match::Colour, "square A in the open and square B in the shadow", {4389, 3128}, {3380, 2663}},
+        {75, Match::Luminance, "the red floor and the grey shadow the white lamp alone lights", {3154, 1765}, {4867, 3224}},
     };
     for (const auto& c : cases) {
         const auto a = patch(c.page, c.a), b = patch(c.page, c.b);
         ASSERT_TRUE(a && b) << "page " << c.page << ", " << c.what << ": a patch is not of one colour";
-        EXPECT_NE(*a, *b) << "page " << c.page << ", " << c.what;
-        // Within 5 % of each other.
-        EXPECT_NEAR(luminance(*a) / luminance(*b), 1.0, 0.05)
-            << "page " << c.page << ", " << c.what << ": " << hex(*a).toStdString() << " against " << hex(*b).toStdString();
+        const std::string detail = "page " + std::to_string(c.page) + ", " + c.what + ": " + hex(*a).toStdString() +
+                                   " against " + hex(*b).toStdString();
+        if (c.match == Match::Colour) {
+            EXPECT_EQ(*a, *b) << detail;
+        } else {
+            EXPECT_NE(*a, *b) << detail;
+            EXPECT_NEAR(luminance(*a) / luminance(*b), 1.0, 0.05) << detail;
+        }
     }
 }
 
