@@ -302,10 +302,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El ojo completa un contorno y lo llena de luz."},
 {66, "Cruz separable", "", 0,
  "Por medio del cursor separe las ramas de la cruz para visualizar la variación del efecto luminoso central."},
-{67, "Color neón", "", 0,
- "Una rejilla fina de líneas negras que son rojas dentro de un círculo, un círculo que no está dibujado. "
- "Entre los tramos rojos el blanco parece teñido de rojo, como el resplandor de un tubo de neón.\n\n"
- "El color se extiende por el blanco hasta un borde que nadie ha dibujado."},
+{67, "Color neón", "Dario Varin y Harrie van Tuijl", 0,
+ "Una rejilla fina de líneas negras cuyos tramos son rojos dentro de un círculo que no está dibujado. "
+ "Entre los tramos rojos, el blanco parece teñido de rojo, como el resplandor de un tubo de neón.\n\n"
+ "El color se extiende por el blanco hasta un borde que nadie ha dibujado. Lo describieron Dario Varin "
+ "en 1971 y Harrie van Tuijl en 1975."},
 {68, "Efecto acuarela", "Baingio Pinna", 1987,
  "A la izquierda, una línea naranja por dentro de un contorno morado tiñe de naranja pálido toda la "
  "superficie encerrada, aunque el interior es tan blanco como el fondo. A la derecha está la misma figura "
@@ -317,7 +318,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {70, "Ilusión de Munker", "Hans Munker", 1970,
  "Las barras anaranjadas del centro tienen el mismo color a la izquierda y a la derecha. Entre rayas "
  "amarillas parecen más amarillas; entre rayas azules, más rojas.\n\n"
- "Es la asimilación de la página anterior, ahora con colores."},
+ "Es la asimilación de la página anterior; ahora cambia el tono."},
 {71, "Tablero de Adelson", "Edward Adelson", 1995,
  "Las casillas A y B tienen exactamente el mismo gris. A parece oscura y B clara, porque B está en "
  "la sombra del cilindro.\n\n"
@@ -325,7 +326,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {72, "Grises que pertenecen a un grupo", "", 0,
  "Los dos cuadros grises son iguales. El de la izquierda ocupa el sitio de un cuadro negro: toca el "
  "blanco por sus cuatro lados y el negro solo por las esquinas. El de la derecha, al revés. Por el contraste "
- "de sus bordes, el de la izquierda debería parecer más oscuro; sin embargo, parece algo más claro.\n\n"
+ "de sus bordes, el de la izquierda debería parecer más oscuro; sin embargo, a muchas personas les parece "
+ "igual o algo más claro.\n\n"
  "Cada gris se compara con las diagonales de cuadros a las que parece pertenecer, y no solo con el borde que toca."},
 {73, "La luz viene de arriba", "", 0,
  "Los círculos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo dado la vuelta.\n\n"
@@ -530,17 +532,29 @@ constexpr Construction kConstructions[] = {
 // ---- pages 31-58 ----
 
 // ---- pages 59-85 ----
+{67, "Rejilla cuadrada de 21 × 21 líneas negras de 0,024 unidades (algo más de 1 píxel al tamaño de "
+     "lectura) separadas 0,3 (unos 15 píxeles); dentro de un círculo de radio 1,65, que no se dibuja, "
+     "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
+     "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
 {68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado (106, 27, 154) y, "
      "pegada a él por dentro, una línea naranja (245, 138, 31), cada una de 0,05 unidades (unos 2 píxeles "
      "al tamaño de lectura); el contorno ondula en 16 ondas pequeñas sobre una forma redondeada. A la "
      "derecha, la misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, "
      "blanco puro."},
+{70, "Dos campos iguales de 41 rayas horizontales (unos 5 píxeles cada una al tamaño de lectura) que "
+     "alternan color y negro: amarillo (244, 208, 30) a la izquierda, azul (42, 79, 216) a la derecha. En el "
+     "centro de cada campo, diez barras del mismo naranja (216, 90, 46) ocupan el lugar de las rayas negras, "
+     "cada una entre dos rayas de color (una prueba mide que los dos naranjas son iguales)."},
 {71, "Tablero de 7 × 7 casillas visto desde arriba y de lado, sobre una losa; casillas oscuras de gris 120 y "
      "claras de gris 200. Un cilindro verde de radio 0,8 casillas, iluminado desde arriba a la derecha, "
      "proyecta sobre el suelo una sombra en banda de extremos redondeados, de 3,9 casillas de largo, con "
      "borde suave que se ensancha al alejarse del pie; en la sombra plena la luz se reduce a 0,6. "
      "A es una casilla oscura al descubierto y B una clara en plena sombra: 200 × 0,6 = 120, el mismo gris "
      "que A (una prueba lo mide en la página dibujada). El tablero ocupa más de la mitad del ancho de la página."},
+{72, "Ilusión del tablero (De Valois y De Valois, 1988): dos tableros de 21 × 21 casillas blancas y negras de "
+     "unos 10 píxeles al tamaño de lectura (el efecto pide casillas pequeñas). En la casilla central, el "
+     "mismo gris (128): a la izquierda en el sitio de una casilla negra, a la derecha en el de una blanca "
+     "(una prueba mide que los dos grises son iguales)."},
 {75, "Suelo iluminado por las dos lámparas: rojo (220, 70, 70). Un cilindro de pie, de base elíptica, "
      "proyecta dos sombras en banda de extremos redondeados, una hacia cada lado, lejos de su lámpara, "
      "con un borde suave en ocho escalones. La sombra de la lámpara roja solo recibe luz blanca: gris neutro "

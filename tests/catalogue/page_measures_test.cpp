@@ -72,7 +72,9 @@ TEST(PageMeasures, PatchesThatLookDifferentAreAlike)
         const char* what;
         QPointF a, b;  // logical page units
     } cases[] = {
+        {70, Match::Colour, "an orange bar among yellow stripes and one among blue stripes", {1652, 2345}, {4116, 2345}},
         {71, Match::Colour, "square A in the open and square B in the shadow", {4389, 3128}, {3380, 2663}},
+        {72, Match::Colour, "the grey check in a black check's place and the one in a white check's", {1703, 3093}, {4062, 3093}},
         {75, Match::Luminance, "the red floor and the grey shadow the white lamp alone lights", {3154, 1765}, {4867, 3224}},
     };
     for (const auto& c : cases) {
