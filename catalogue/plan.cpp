@@ -351,8 +351,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los pintores del arte óptico aprovecharon este efecto."},
 {78, "Curva de Campbell y Robson", "Fergus Campbell y John Robson", 1968,
  "Hacia la derecha las rayas son más finas y hacia arriba, más tenues. A la misma altura todas tienen el "
- "mismo contraste, pero en el centro parecen subir más que en los extremos.\n\n"
- "El borde donde dejan de verse dibuja la sensibilidad de su propio ojo."},
+ "mismo contraste, pero en una zona intermedia se ven hasta más arriba que en los dos extremos.\n\n"
+ "El borde donde dejan de verse dibuja la sensibilidad de su propio ojo. Si se aleja uno o dos metros, "
+ "la zona que más sube se desplaza hacia la izquierda."},
 {79, "Desvanecimiento de Troxler", "Ignaz Troxler", 1804,
  "Fije la mirada en la cruz sin mover los ojos. Al cabo de unos segundos, la mancha rosa y difusa "
  "de la derecha se desvanece en el gris.\n\n"
@@ -561,6 +562,10 @@ constexpr Construction kConstructions[] = {
      "(124, 124, 124), de la misma luminancia relativa que el suelo (0,20; una prueba lo mide en la página "
      "dibujada). La sombra de la lámpara blanca solo recibe luz roja: rojo oscuro (150, 22, 22). El suelo "
      "ocupa la mitad derecha de la página."},
+{78, "Red sinusoidal de Campbell y Robson (1968): la frecuencia crece de forma exponencial de izquierda a "
+     "derecha, de 1,5 a 135 ciclos a lo ancho del gráfico (unos 2,5 píxeles por ciclo al tamaño de lectura); "
+     "el contraste baja de forma exponencial de abajo arriba, del 100 % a 1/400, sobre un gris medio (127,5). "
+     "El gráfico es un cuadrado de algo más de media página de ancho; la página no lleva cabecera de familia."},
 
 // ---- pages 86-99 and 105 ----
 
