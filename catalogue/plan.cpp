@@ -271,7 +271,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {59, "Ilusión de White", "Michael White", 1979,
  "Las barras grises de la izquierda y las de la derecha son iguales. Las que están sobre las rayas negras "
  "parecen más claras que las que están sobre las rayas blancas.\n\n"
- "Aquí el efecto es el contrario del contraste simultáneo: el gris se acerca al de las rayas que tiene encima "
+ "Aquí ocurre lo contrario que en el contraste simultáneo: el gris se acerca al de las rayas que tiene encima "
  "y debajo."},
 {60, "Bandas de Mach", "Ernst Mach", 1865,
  "A la izquierda hay un gris oscuro uniforme, a la derecha uno claro, y entre ellos una rampa que pasa "
@@ -279,9 +279,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "termina, una más clara que el de la derecha.\n\n"
  "Ninguna de las dos franjas está en el dibujo. El físico Ernst Mach las describió en 1865: el ojo refuerza "
  "los cambios bruscos de la pendiente del brillo."},
-{61, "Escalera de Chevreul", "Michel Eugène Chevreul", 0,
- "Una escalera de grises, cada uno uniforme. Cada franja parece más clara junto a la más oscura y más "
- "oscura junto a la más clara, como si tuviera un degradado.\n\n"
+{61, "Escalera de Chevreul", "Michel Eugène Chevreul", 1839,
+ "Una escalera de grises, cada uno uniforme. Cada franja parece más clara junto a su vecina más oscura y "
+ "más oscura junto a su vecina más clara, como si tuviera un degradado.\n\n"
  "Es otro aspecto de las bandas de Mach: el refuerzo de los bordes."},
 {62, "Ilusión de Cornsweet", "Tom Cornsweet", 1970,
  "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: un degradado claro "
@@ -293,8 +293,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "su mancha desaparece, pero siguen las de los demás.\n\n"
  "En el centro de la mirada el ojo distingue detalles más finos, y allí la ilusión es más débil."},
 {64, "Rejilla centelleante", "Schrauf, Lingelbach y Wist", 1997,
- "Con pequeños discos blancos en los cruces de una rejilla gris, aparecen puntos negros que se encienden "
- "y se apagan mientras la mirada recorre la figura.\n\n"
+ "Con pequeños discos blancos en los cruces de una rejilla gris, se ven puntos negros que aparecen "
+ "y desaparecen mientras la mirada recorre la figura.\n\n"
  "Es una variante de la rejilla de Hermann mucho más intensa."},
 {65, "Ilusión de Ehrenstein", "Walter Ehrenstein", 1941,
  "Las líneas se interrumpen antes de llegar al centro. En el hueco vemos un disco más brillante que el "
@@ -312,8 +312,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "superficie encerrada, aunque el interior es tan blanco como el fondo. A la derecha está la misma figura "
  "con los colores cambiados: ahora el naranja queda fuera y el interior no se tiñe.\n\n"
  "El color se desborda desde la línea naranja, como una acuarela que se corre."},
-{69, "Asimilación de Bezold", "Wilhelm von Bezold", 0,
- "Los dos rojos son el mismo. Con líneas negras entre ellos parece oscuro; con líneas blancas parece claro.\n\n"
+{69, "Asimilación de Bezold", "Wilhelm von Bezold", 1874,
+ "Los dos rojos son iguales; con líneas negras, el rojo parece más oscuro, y con líneas blancas, más claro.\n\n"
  "Cuando los detalles son finos, el color no contrasta con sus vecinos: se mezcla con ellos."},
 {70, "Ilusión de Munker", "Hans Munker", 1970,
  "Las barras anaranjadas del centro tienen el mismo color a la izquierda y a la derecha. Entre rayas "
@@ -330,9 +330,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "igual o algo más claro.\n\n"
  "Cada gris se compara con las diagonales de cuadros a las que parece pertenecer, y no solo con el borde que toca."},
 {73, "La luz viene de arriba", "", 0,
- "Los círculos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo dado la vuelta.\n\n"
+ "Los círculos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
-{74, "Transparencia aparente", "Fabio Metelli", 0,
+{74, "Transparencia aparente", "Fabio Metelli", 1974,
  "Cuatro grises bien elegidos bastan para ver una lámina transparente sobre dos cuadros.\n\n"
  "Ninguna parte del dibujo es transparente: el ojo explica los grises como una lámina que deja pasar parte de la luz."},
 {75, "Sombras coloreadas", "", 0,
@@ -357,10 +357,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {79, "Desvanecimiento de Troxler", "Ignaz Troxler", 1804,
  "Fije la mirada en la cruz sin mover los ojos. Al cabo de unos segundos, la mancha rosa y difusa "
  "de la derecha se desvanece en el gris.\n\n"
- "El ojo deja de señalar lo que no cambia. Un pequeño movimiento de los ojos basta para que reaparezca."},
+ "El ojo deja de responder a lo que no cambia. Un pequeño movimiento de los ojos basta para que reaparezca."},
 {80, "La mancha ciega", "Edme Mariotte", 1660,
- "Tape el ojo izquierdo y mire la cruz con el derecho. Acérquese despacio a la pantalla: a cierta distancia, "
- "unos cuarenta centímetros, el disco negro desaparece.\n\n"
+ "Tape el ojo izquierdo y mire la cruz con el derecho. Acérquese o aléjese despacio: cuando su distancia a "
+ "la pantalla es unas tres veces y media la que separa la cruz del disco, el disco negro desaparece.\n\n"
  "En ese punto de la retina sale el nervio óptico y no hay células sensibles a la luz."},
 {81, "Relleno de la mancha ciega", "", 0,
  "Haga la prueba anterior con esta figura. Cuando el hueco cae en la mancha ciega, la línea no se "
@@ -376,7 +376,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {84, "Irradiación", "", 0,
  "El cuadrado blanco sobre fondo negro parece mayor que el cuadrado negro sobre fondo blanco, "
  "aunque los dos son del mismo tamaño.\n\n"
- "Las superficies claras parecen invadir a las oscuras."},
+ "Las superficies claras parecen invadir las oscuras."},
 {85, "Irradiación en un eclipse", "", 0,
  "Un disco claro, tapado en parte por un disco negro sobre fondo negro, deja una medialuna clara, como el "
  "sol en un eclipse. A la derecha está la misma medialuna en negro sobre blanco: las dos son iguales, pero "
