@@ -276,7 +276,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {59, "Ilusión de White", "Michael White", 1979,
  "Las barras grises de la izquierda y las de la derecha son iguales. Las que están sobre las rayas negras "
  "parecen más claras que las que están sobre las rayas blancas.\n\n"
- "Aquí el efecto es el contrario del contraste simultáneo: el gris se acerca al de las rayas que tiene encima "
+ "Aquí ocurre lo contrario que en el contraste simultáneo: el gris se acerca al de las rayas que tiene encima "
  "y debajo."},
 {60, "Bandas de Mach", "Ernst Mach", 1865,
  "A la izquierda hay un gris oscuro uniforme, a la derecha uno claro, y entre ellos una rampa que pasa "
@@ -284,9 +284,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "termina, una más clara que el de la derecha.\n\n"
  "Ninguna de las dos franjas está en el dibujo. El físico Ernst Mach las describió en 1865: el ojo refuerza "
  "los cambios bruscos de la pendiente del brillo."},
-{61, "Escalera de Chevreul", "Michel Eugène Chevreul", 0,
- "Una escalera de grises, cada uno uniforme. Cada franja parece más clara junto a la más oscura y más "
- "oscura junto a la más clara, como si tuviera un degradado.\n\n"
+{61, "Escalera de Chevreul", "Michel Eugène Chevreul", 1839,
+ "Una escalera de grises, cada uno uniforme. Cada franja parece más clara junto a su vecina más oscura y "
+ "más oscura junto a su vecina más clara, como si tuviera un degradado.\n\n"
  "Es otro aspecto de las bandas de Mach: el refuerzo de los bordes."},
 {62, "Ilusión de Cornsweet", "Tom Cornsweet", 1970,
  "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: un degradado claro "
@@ -298,8 +298,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "su mancha desaparece, pero siguen las de los demás.\n\n"
  "En el centro de la mirada el ojo distingue detalles más finos, y allí la ilusión es más débil."},
 {64, "Rejilla centelleante", "Schrauf, Lingelbach y Wist", 1997,
- "Con pequeños discos blancos en los cruces de una rejilla gris, aparecen puntos negros que se encienden "
- "y se apagan mientras la mirada recorre la figura.\n\n"
+ "Con pequeños discos blancos en los cruces de una rejilla gris, se ven puntos negros que aparecen "
+ "y desaparecen mientras la mirada recorre la figura.\n\n"
  "Es una variante de la rejilla de Hermann mucho más intensa."},
 {65, "Ilusión de Ehrenstein", "Walter Ehrenstein", 1941,
  "Las líneas se interrumpen antes de llegar al centro. En el hueco vemos un disco más brillante que el "
@@ -307,21 +307,23 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El ojo completa un contorno y lo llena de luz."},
 {66, "Cruz separable", "", 0,
  "Por medio del cursor separe las ramas de la cruz para visualizar la variación del efecto luminoso central."},
-{67, "Color neón", "", 0,
- "Una rejilla fina de líneas negras que son rojas dentro de un círculo, un círculo que no está dibujado. "
- "Entre los tramos rojos el blanco parece teñido de rojo, como el resplandor de un tubo de neón.\n\n"
- "El color se extiende por el blanco hasta un borde que nadie ha dibujado."},
+{67, "Color neón", "Dario Varin y Harrie van Tuijl", 0,
+ "Una rejilla fina de líneas negras cuyos tramos son rojos dentro de un círculo que no está dibujado. "
+ "Entre los tramos rojos, el blanco parece teñido de rojo, como el resplandor de un tubo de neón.\n\n"
+ "El color se extiende por el blanco hasta un borde que nadie ha dibujado. Lo describieron Dario Varin "
+ "en 1971 y Harrie van Tuijl en 1975."},
 {68, "Efecto acuarela", "Baingio Pinna", 1987,
- "Una línea naranja por dentro de un contorno morado tiñe de naranja pálido toda la superficie encerrada, "
- "aunque el interior es blanco.\n\n"
- "El color se desborda desde la línea fina, como una acuarela que se corre."},
-{69, "Asimilación de Bezold", "Wilhelm von Bezold", 0,
- "Los dos rojos son el mismo. Con líneas negras entre ellos parece oscuro; con líneas blancas parece claro.\n\n"
+ "A la izquierda, una línea naranja por dentro de un contorno morado tiñe de naranja pálido toda la "
+ "superficie encerrada, aunque el interior es tan blanco como el fondo. A la derecha está la misma figura "
+ "con los colores cambiados: ahora el naranja queda fuera y el interior no se tiñe.\n\n"
+ "El color se desborda desde la línea naranja, como una acuarela que se corre."},
+{69, "Asimilación de Bezold", "Wilhelm von Bezold", 1874,
+ "Los dos rojos son iguales; con líneas negras, el rojo parece más oscuro, y con líneas blancas, más claro.\n\n"
  "Cuando los detalles son finos, el color no contrasta con sus vecinos: se mezcla con ellos."},
 {70, "Ilusión de Munker", "Hans Munker", 1970,
  "Las barras anaranjadas del centro tienen el mismo color a la izquierda y a la derecha. Entre rayas "
  "amarillas parecen más amarillas; entre rayas azules, más rojas.\n\n"
- "Es la asimilación de la página anterior, ahora con colores."},
+ "Es la asimilación de la página anterior; ahora cambia el tono."},
 {71, "Tablero de Adelson", "Edward Adelson", 1995,
  "Las casillas A y B tienen exactamente el mismo gris. A parece oscura y B clara, porque B está en "
  "la sombra del cilindro.\n\n"
@@ -329,17 +331,20 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {72, "Grises que pertenecen a un grupo", "", 0,
  "Los dos cuadros grises son iguales. El de la izquierda ocupa el sitio de un cuadro negro: toca el "
  "blanco por sus cuatro lados y el negro solo por las esquinas. El de la derecha, al revés. Por el contraste "
- "de sus bordes, el de la izquierda debería parecer más oscuro; sin embargo, parece algo más claro.\n\n"
+ "de sus bordes, el de la izquierda debería parecer más oscuro; sin embargo, a muchas personas les parece "
+ "igual o algo más claro.\n\n"
  "Cada gris se compara con las diagonales de cuadros a las que parece pertenecer, y no solo con el borde que toca."},
 {73, "La luz viene de arriba", "", 0,
- "Los círculos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo dado la vuelta.\n\n"
+ "Los círculos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
-{74, "Transparencia aparente", "Fabio Metelli", 0,
+{74, "Transparencia aparente", "Fabio Metelli", 1974,
  "Cuatro grises bien elegidos bastan para ver una lámina transparente sobre dos cuadros.\n\n"
  "Ninguna parte del dibujo es transparente: el ojo explica los grises como una lámina que deja pasar parte de la luz."},
 {75, "Sombras coloreadas", "", 0,
- "Si un objeto recibe luz blanca y luz roja, su sombra parece verde azulada, aunque allí solo llega luz blanca.\n\n"
- "La sombra se ve del color complementario del que la rodea."},
+ "El cilindro recibe luz roja por la izquierda y luz blanca por la derecha. Donde tapa la luz blanca, "
+ "su sombra solo recibe luz roja y es roja. Donde tapa la luz roja, solo llega luz blanca: esa sombra es "
+ "gris, pero sobre el suelo rojo parece verde azulada.\n\n"
+ "La sombra se tiñe del color complementario del que la rodea."},
 {76, "Rojo y azul a distinta profundidad", "", 0,
  "Sobre fondo negro, a la mayoría de las personas los círculos rojos les parecen más cerca que los azules, "
  "como si flotaran delante de la pantalla. A algunas les ocurre al revés.\n\n"
@@ -351,15 +356,16 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los pintores del arte óptico aprovecharon este efecto."},
 {78, "Curva de Campbell y Robson", "Fergus Campbell y John Robson", 1968,
  "Hacia la derecha las rayas son más finas y hacia arriba, más tenues. A la misma altura todas tienen el "
- "mismo contraste, pero en el centro parecen subir más que en los extremos.\n\n"
- "El borde donde dejan de verse dibuja la sensibilidad de su propio ojo."},
+ "mismo contraste, pero en una zona intermedia se ven hasta más arriba que en los dos extremos.\n\n"
+ "El borde donde dejan de verse dibuja la sensibilidad de su propio ojo. Si se aleja uno o dos metros, "
+ "la zona que más sube se desplaza hacia la izquierda."},
 {79, "Desvanecimiento de Troxler", "Ignaz Troxler", 1804,
  "Fije la mirada en la cruz sin mover los ojos. Al cabo de unos segundos, la mancha rosa y difusa "
  "de la derecha se desvanece en el gris.\n\n"
- "El ojo deja de señalar lo que no cambia. Un pequeño movimiento de los ojos basta para que reaparezca."},
+ "El ojo deja de responder a lo que no cambia. Un pequeño movimiento de los ojos basta para que reaparezca."},
 {80, "La mancha ciega", "Edme Mariotte", 1660,
- "Tape el ojo izquierdo y mire la cruz con el derecho. Acérquese despacio a la pantalla: a cierta distancia, "
- "unos cuarenta centímetros, el disco negro desaparece.\n\n"
+ "Tape el ojo izquierdo y mire la cruz con el derecho. Acérquese o aléjese despacio: cuando su distancia a "
+ "la pantalla es unas tres veces y media la que separa la cruz del disco, el disco negro desaparece.\n\n"
  "En ese punto de la retina sale el nervio óptico y no hay células sensibles a la luz."},
 {81, "Relleno de la mancha ciega", "", 0,
  "Haga la prueba anterior con esta figura. Cuando el hueco cae en la mancha ciega, la línea no se "
@@ -375,7 +381,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {84, "Irradiación", "", 0,
  "El cuadrado blanco sobre fondo negro parece mayor que el cuadrado negro sobre fondo blanco, "
  "aunque los dos son del mismo tamaño.\n\n"
- "Las superficies claras parecen invadir a las oscuras."},
+ "Las superficies claras parecen invadir las oscuras."},
 {85, "Irradiación en un eclipse", "", 0,
  "Un disco claro, tapado en parte por un disco negro sobre fondo negro, deja una medialuna clara, como el "
  "sol en un eclipse. A la derecha está la misma medialuna en negro sobre blanco: las dos son iguales, pero "
@@ -575,6 +581,39 @@ constexpr Construction kConstructions[] = {
 // ---- pages 31-58 ----
 
 // ---- pages 59-85 ----
+{67, "Rejilla cuadrada de 21 × 21 líneas negras de 0,024 unidades (algo más de 1 píxel al tamaño de "
+     "lectura) separadas 0,3 (unos 15 píxeles); dentro de un círculo de radio 1,65, que no se dibuja, "
+     "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
+     "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
+{68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado (106, 27, 154) y, "
+     "pegada a él por dentro, una línea naranja (245, 138, 31), cada una de 0,05 unidades (unos 2 píxeles "
+     "al tamaño de lectura); el contorno ondula en 16 ondas pequeñas sobre una forma redondeada. A la "
+     "derecha, la misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, "
+     "blanco puro."},
+{70, "Dos campos iguales de 41 rayas horizontales (unos 5 píxeles cada una al tamaño de lectura) que "
+     "alternan color y negro: amarillo (244, 208, 30) a la izquierda, azul (42, 79, 216) a la derecha. En el "
+     "centro de cada campo, diez barras del mismo naranja (216, 90, 46) ocupan el lugar de las rayas negras, "
+     "cada una entre dos rayas de color (una prueba mide que los dos naranjas son iguales)."},
+{71, "Tablero de 7 × 7 casillas visto desde arriba y de lado, sobre una losa; casillas oscuras de gris 120 y "
+     "claras de gris 200. Un cilindro verde de radio 0,8 casillas, iluminado desde arriba a la derecha, "
+     "proyecta sobre el suelo una sombra en banda de extremos redondeados, de 3,9 casillas de largo, con "
+     "borde suave que se ensancha al alejarse del pie; en la sombra plena la luz se reduce a 0,6. "
+     "A es una casilla oscura al descubierto y B una clara en plena sombra: 200 × 0,6 = 120, el mismo gris "
+     "que A (una prueba lo mide en la página dibujada). El tablero ocupa más de la mitad del ancho de la página."},
+{72, "Ilusión del tablero (De Valois y De Valois, 1988): dos tableros de 21 × 21 casillas blancas y negras de "
+     "unos 10 píxeles al tamaño de lectura (el efecto pide casillas pequeñas). En la casilla central, el "
+     "mismo gris (128): a la izquierda en el sitio de una casilla negra, a la derecha en el de una blanca "
+     "(una prueba mide que los dos grises son iguales)."},
+{75, "Suelo iluminado por las dos lámparas: rojo (220, 70, 70). Un cilindro de pie, de base elíptica, "
+     "proyecta dos sombras en banda de extremos redondeados, una hacia cada lado, lejos de su lámpara, "
+     "con un borde suave en ocho escalones. La sombra de la lámpara roja solo recibe luz blanca: gris neutro "
+     "(124, 124, 124), de la misma luminancia relativa que el suelo (0,20; una prueba lo mide en la página "
+     "dibujada). La sombra de la lámpara blanca solo recibe luz roja: rojo oscuro (150, 22, 22). El suelo "
+     "ocupa la mitad derecha de la página."},
+{78, "Red sinusoidal de Campbell y Robson (1968): la frecuencia crece de forma exponencial de izquierda a "
+     "derecha, de 1,5 a 135 ciclos a lo ancho del gráfico (unos 2,5 píxeles por ciclo al tamaño de lectura); "
+     "el contraste baja de forma exponencial de abajo arriba, del 100 % a 1/400, sobre un gris medio (127,5). "
+     "El gráfico es un cuadrado de algo más de media página de ancho; la página no lleva cabecera de familia."},
 
 // ---- pages 86-99 and 105 ----
 

@@ -12,8 +12,16 @@ void ilu066(Page& page)
     page.heading();
     const double top = page.title() + 120;  // where every page's text begins
     page.continua();
-    const double right = fromPictureTwips(QPointF(2760, 0)).x() - 120;
-    page.body(QRectF(kLeft, top, right - kLeft, 0));
+    // The column reaches as close to the live cross (its box starts 2760 twips into the picture and
+    // hides what lies under it) as the text's margin allows.
+    const double right = fromPictureTwips(QPointF(2760, 0)).x() - 50;
+    const WrappedText text = page.body(QRectF(kLeft, top, right - kLeft, 0));
+    // What to look for, under the instruction.
+    TextStyle note = style::body;
+    note.italic = true;
+    note.color = QColor(0x44, 0x4C, 0x66);
+    page.body(QStringLiteral("Fíjese en el centro de la cruz: parece más luminoso que el blanco del papel."),
+              QRectF(kLeft, text.bottom + 120, right - kLeft, 0), note);
 }
 
 // An arm of the cross: eleven bands 48 units long, from almost white at the end facing the centre

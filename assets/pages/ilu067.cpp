@@ -13,8 +13,9 @@ void ilu067(Page& page)
     Figure f = page.figure(Arrangement::TextLeft, 6, 6, 2600);
     // A fine grid of thin black lines; inside a circle that is drawn nowhere, the same lines are red.
     // Each line changes colour exactly where it crosses the circle.
-    const double half = 3, step = 0.25, width = 0.035, radius = 1.6;
-    const QColor black(0x10, 0x10, 0x10), red(0xE8, 0x10, 0x20);
+    // Lines about 1.2 pixels wide and 15 apart at the reader's size: thin lines spread the colour most.
+    const double half = 3, step = 0.3, width = 0.024, radius = 1.65;
+    const QColor black(0x10, 0x10, 0x10), red(0xF0, 0x18, 0x28);
     for (int i = 0; i <= int(2 * half / step + 0.5); ++i) {
         const double p = -half + i * step;
         for (bool vertical : {true, false}) {

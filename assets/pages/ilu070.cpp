@@ -15,7 +15,7 @@ void ilu070(Page& page)
     const QColor target(0xD8, 0x5A, 0x2E), yellow(0xF4, 0xD0, 0x1E), blue(0x2A, 0x4F, 0xD8);
     // Each field: coloured stripes alternating with black ones; in the middle, the black stripes
     // give way to the bars of the test colour, each lying directly between two coloured stripes.
-    const int rows = 21;
+    const int rows = 41;  // stripes about 5 pixels high at the reader's size
     const double h = 4.4 / rows;
     for (int side = 0; side < 2; ++side) {
         const double x0 = side == 0 ? -5.3 : 0.1;
@@ -23,8 +23,8 @@ void ilu070(Page& page)
         f.rect(QRectF(x0, -2.2, 5.2, 4.4));
         // The test bars reach a little under their neighbours, so that no black shows at their edges.
         page.fillOnly(target);
-        for (int i = 5; i <= 15; i += 2)
-            f.rect(QRectF(x0 + 1.3, -2.2 + i * h - 0.03, 2.6, h + 0.06));
+        for (int i = 11; i <= 29; i += 2)
+            f.rect(QRectF(x0 + 1.3, -2.2 + i * h - 0.02, 2.6, h + 0.04));
         page.fillOnly(side == 0 ? yellow : blue);
         for (int i = 0; i < rows; i += 2)
             f.rect(QRectF(x0, -2.2 + i * h, 5.2, h));

@@ -1,4 +1,4 @@
-// Page 71: Adelson's chequer-shadow: squares A and B of the same grey, B in the shadow of a cylinder.
+// Page 71: Adelson's checker-shadow: squares A and B of the same grey, B in the shadow of a cylinder.
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,34 +11,40 @@
 
 namespace assets {
 
-namespace {
+namespace checker {
 
-// The board, seen from above at an angle: board point (s, t), 0..5 each way, lies at
+// The board, seen from above at an angle: board point (s, t), 0..7 each way, lies at
 // kFront + s * kAlongS + t * kAlongT in the picture. Square (i, j) is dark when i + j is even.
-constexpr int kSquares = 5;
-const QPointF kFront(260, 366);
-const QPointF kAlongS(50, -28), kAlongT(-50, -28);
+constexpr int kSquares = 7;
+constexpr int kW = 740, kH = 640;
+const QPointF kFront(370, 610);
+const QPointF kAlongS(50, -34), kAlongT(-50, -34);
 constexpr int kDark = 120, kLight = 200;
-constexpr double kShadowDim = 0.6;  // a light square in the shadow: 200 x 0.6 = 120, the grey of A
+constexpr double kShadowDim = 0.6;  // a light square in the full shadow: 200 x 0.6 = 120, the grey of A
 
-// The cylinder stands on the middle of square (3, 2); the light comes from the right, so the
-// shadow runs along -s +t, to the left in the picture, over square B = (2, 3).
-const QPointF kFoot(3.5, 2.5);
-constexpr double kCore = 0.85;      // half width of the full shadow, board units
-constexpr double kPenumbra = 0.45;  // width of its soft edge
-constexpr double kLength = 2.2;     // full shadow up to here from the foot, then fading out
-constexpr double kFade = 0.9;
+// The cylinder stands on the middle of square (5, 4), its radius 0.8 squares. The light comes from
+// high up on the right and behind, so the cylinder casts its shadow across the floor, down to the
+// left in the picture: the shadow of a standing cylinder is the band between its foot and the
+// outline of its top laid on the floor, a band with rounded ends. B = (2, 5) lies inside it.
+const QPointF kFoot(5.5, 4.5);
+// A is a dark square in the open, B a light one in the full shadow.
+const QPointF kSquareA(3, 1), kSquareB(2, 5);
+constexpr double kRadius = 0.8;
+const QPointF kShadowDir = QPointF(-1, 0.33) / std::hypot(1.0, 0.33);
+constexpr double kShadowLength = 3.9;  // from the foot to the centre of the top's shadow
+constexpr double kPenumbra = 0.55;     // width of the soft edge, outwards from the band's edge
 
 double smooth(double x) { x = std::clamp(x, 0.0, 1.0); return x * x * (3 - 2 * x); }
 
 // How much light reaches board point (s, t): 1 in the open, kShadowDim in the full shadow.
 double light(double s, double t)
 {
-    const double along = ((kFoot.x() - s) + (t - kFoot.y())) / std::sqrt(2.0);
-    const double across = std::abs((s - kFoot.x()) + (t - kFoot.y())) / std::sqrt(2.0);
-    // The shadow starts under the cylinder (its radius is 0.6), so its beginning never shows.
-    const double inside = smooth((along + 0.45) / 0.3) * (1 - smooth((across - kCore) / kPenumbra)) *
-                          (1 - smooth((along - kLength) / kFade));
+    const QPointF d(s - kFoot.x(), t - kFoot.y());
+    const double along = std::clamp(d.x() * kShadowDir.x() + d.y() * kShadowDir.y(), 0.0, kShadowLength);
+    const double distance = std::hypot(d.x() - along * kShadowDir.x(), d.y() - along * kShadowDir.y());
+    // The soft edge widens a little with the distance from the foot, as the penumbra of a real shadow.
+    const double soft = kPenumbra * (0.5 + along / kShadowLength);
+    const double inside = 1 - smooth((distance - (kRadius - 0.05)) / soft);
     return 1 - (1 - kShadowDim) * inside;
 }
 
@@ -54,7 +60,7 @@ QPointF picture(double s, double t) { return kFront + kAlongS * s + kAlongT * t;
 
 QImage board()
 {
-    constexpr int kW = 520, kH = 390, kSub = 4;
+    constexpr int kSub = 3;
     QImage img(kW, kH, QImage::Format_RGB32);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
@@ -77,16 +83,18 @@ QImage board()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // The board's two near sides, so that it reads as a slab seen from above.
-    const QPointF down(0, 16);
+    const QPointF down(0, 18);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 90, 90));
     p.drawPolygon(QPolygonF({picture(0, kSquares), picture(0, 0), picture(0, 0) + down, picture(0, kSquares) + down}));
     p.setBrush(QColor(60, 60, 60));
     p.drawPolygon(QPolygonF({picture(0, 0), picture(kSquares, 0), picture(kSquares, 0) + down, picture(0, 0) + down}));
 
-    // The cylinder, lit from the right.
+    // The cylinder, lit from the right: its foot is the circle of kRadius on the board, an
+    // ellipse in the picture.
     const QPointF foot = picture(kFoot.x(), kFoot.y());
-    const double r = 34, h = 170, ry = 12;
+    const double r = kRadius * std::hypot(kAlongS.x(), kAlongT.x()), ry = kRadius * std::hypot(kAlongS.y(), kAlongT.y());
+    const double h = 210;
     QLinearGradient side(foot.x() - r, 0, foot.x() + r, 0);
     side.setColorAt(0, QColor(30, 90, 40));
     side.setColorAt(0.7, QColor(110, 200, 110));
@@ -97,25 +105,28 @@ QImage board()
     p.setBrush(QColor(150, 220, 150));
     p.drawEllipse(QRectF(foot.x() - r, foot.y() - h - ry, 2 * r, 2 * ry));
 
-    // The letters, the same on both squares.
+    // The letters, the same on both squares, in the upper half of each so that the lower half
+    // shows the square's grey unbroken.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(24);
+    font.setPixelSize(30);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    for (const auto& [square, letter] : {std::pair{QPointF(1.5, 1.5), QStringLiteral("A")}, std::pair{QPointF(2.5, 3.5), QStringLiteral("B")}}) {
-        const QPointF c = picture(square.x(), square.y());
-        p.drawText(QRectF(c.x() - 20, c.y() - 14, 40, 28), Qt::AlignCenter, letter);
+    for (const auto& [square, letter] : {std::pair{kSquareA, QStringLiteral("A")}, std::pair{kSquareB, QStringLiteral("B")}}) {
+        const QPointF c = picture(square.x() + 0.5, square.y() + 0.5);
+        p.drawText(QRectF(c.x() - 20, c.y() - 26, 40, 34), Qt::AlignCenter, letter);
     }
     return img;
 }
 
-}  // namespace
+}  // namespace checker
 
 void ilu071(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 5.2, 3.9, 2500);
-    f.image(QRectF(-2.6, -1.95, 5.2, 3.9), board());
+    using namespace checker;
+    const double w = 6.0, h = w * kH / kW;
+    Figure f = page.figure(Arrangement::TextLeft, w, h, 2000);
+    f.image(QRectF(-w / 2, -h / 2, w, h), board());
 }
 
 }  // namespace assets
