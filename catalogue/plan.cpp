@@ -443,11 +443,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {101, "Ilusión de Ouchi", "Hajime Ouchi", 1977,
  "El disco central parece flotar y deslizarse sobre el fondo cuando mueve un poco los ojos o la cabeza.\n\n"
  "El disco y el fondo tienen rectángulos en direcciones perpendiculares."},
-{102, "Habitación de Ames", "Adelbert Ames", 0,
- "Una habitación deformada que, vista desde un punto preciso, parece rectangular. "
- "Una persona en un rincón parece un gigante y otra en el rincón opuesto, un enano.\n\n"
- "Las dos miden lo mismo, pero el rincón de la izquierda está mucho más lejos que el de la derecha. "
- "El ojo supone que la habitación es normal y cambia el tamaño de las personas."},
+{102, "Habitación de Ames", "Adelbert Ames", 1946,
+ "Vista por la mirilla, la habitación parece rectangular, y las dos personas del fondo, un enano y un gigante. "
+ "Son la misma figura, del mismo tamaño.\n\n"
+ "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
+ "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
  "Si a la figura se le da un movimiento oscilatorio y se fija la mirada en su centro, aparecen unas aspas "
  "fantasmales, como las hélices de un avión, que no se quedan quietas."},
@@ -531,6 +531,16 @@ constexpr Construction kConstructions[] = {
 // ---- pages 86-99 and 105 ----
 
 // ---- pages 100-117 ----
+{102, "Vista por la mirilla: perspectiva central de la habitación que el ojo cree ver, 4,8 m de ancho y 3 m "
+      "de alto, el ojo a media altura y la pared del fondo a 4 m; suelo de cuadros de 0,4 m (12 × 4 a la vista, "
+      "de 2,4 a 4 m de profundidad); dos ventanas iguales en la pared del fondo. La misma figura, del mismo "
+      "color, en los dos rincones del fondo, de pie sobre la línea entre la pared y el suelo: en el rincón "
+      "derecho mide 0,9 de la altura de la pared; en el izquierdo, al doble de distancia sobre la misma visual, "
+      "la mitad de alto y de ancho. Planta a escala: la mirilla en el centro de la pared delantera; la pared "
+      "derecha llega a 4 m; el rincón izquierdo del fondo está sobre la visual del rincón aparente, a 8 m de "
+      "profundidad y 4,8 m a la izquierda: el doble de lejos que el derecho (y el doble de alto); de trazos, "
+      "la habitación aparente; en rojo, las dos visuales. La primera de Ames suele fecharse en 1946; la idea "
+      "viene de Helmholtz."},
 
 {0, ""},  // end of the table
 };

@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "assets/drawings.h"
 #include "metafile/wmf.h"
@@ -49,6 +51,60 @@ QRect inkBox(const QImage& image, const QRect& area, const std::function<bool(QR
             if (match(image.pixel(x, y)))
                 box = box.united(QRect(x, y, 1, 1));
     return box;
+}
+
+// The connected areas of pixels that `match` accepts, largest first, as bounding boxes and sizes.
+struct Blob {
+    QRect box;
+    int pixels = 0;
+};
+std::vector<Blob> blobs(const QImage& image, const std::function<bool(QRgb)>& match)
+{
+    std::vector<Blob> out;
+    std::vector<char> seen(size_t(image.width()) * size_t(image.height()), 0);
+    auto index = [&](int x, int y) { return size_t(y) * size_t(image.width()) + size_t(x); };
+    std::vector<QPoint> stack;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[index(x, y)] || !match(image.pixel(x, y)))
+                continue;
+            Blob b;
+            stack.assign(1, QPoint(x, y));
+            seen[index(x, y)] = 1;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                b.box = b.box.united(QRect(p, QSize(1, 1)));
+                ++b.pixels;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (image.rect().contains(q) && !seen[index(q.x(), q.y())] && match(image.pixel(q))) {
+                        seen[index(q.x(), q.y())] = 1;
+                        stack.push_back(q);
+                    }
+                }
+            }
+            out.push_back(b);
+        }
+    std::sort(out.begin(), out.end(), [](const Blob& a, const Blob& b) { return a.pixels > b.pixels; });
+    return out;
+}
+
+// Page 102: the two people of the Ames room are one figure, the same colour and shape, standing on
+// the same line; the one in the far corner, twice as far away, is half as tall and half as wide.
+TEST(LatePages, AmesRoomPeopleAreOneFigureAtTwoDistances)
+{
+    const QImage page = rendered(102);
+    const std::vector<Blob> people = blobs(page, [](QRgb p) { return near(p, QColor(0x1F, 0x5E, 0x8C), 6); });
+    ASSERT_GE(people.size(), 2u);
+    const Blob& giant = people[0];
+    const Blob& dwarf = people[1];
+    EXPECT_LT(dwarf.box.right(), giant.box.left()) << "the small one stands in the left corner";
+    EXPECT_NEAR(double(giant.box.height()) / dwarf.box.height(), 2.0, 0.08);
+    EXPECT_NEAR(double(giant.box.width()) / dwarf.box.width(), 2.0, 0.1);
+    EXPECT_NEAR(double(giant.pixels) / dwarf.pixels, 4.0, 0.3);  // the same shape, scaled
+    EXPECT_LE(std::abs(giant.box.bottom() - dwarf.box.bottom()), 2) << "both stand where the back wall meets the floor";
+    EXPECT_GT(giant.box.height(), 250) << "a figure that reads at the reader's size";
 }
 
 // Page 115's drawing has a box and a window of its own, yet its heading, title and "continúa" land
