@@ -383,8 +383,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Si a un disco negro lo sigue enseguida un anillo que rodea su borde, el disco puede desaparecer.\n\n"
  "El anillo no tapa el disco: lo borra su contorno, que comparte el mismo borde."},
 {88, "Cuadro negro enmascarado", "", 0,
- "Si s muestra el cuadro negro por muy breve tiempo y enseguida se presenta el marco negro con centro blanco, "
- "muchas personas no llegan a percibir el cuadro negro\n\n"
+ "Si se muestra el cuadro negro por muy breve tiempo y enseguida se presenta el marco negro con centro blanco, "
+ "muchas personas no llegan a percibir el cuadro negro.\n\n"
  "Como ejercicio presione el botón “ejecutar” teniendo el cursor en el extremo izquierdo, seguramente no "
  "percibirá el cuadro negro debido al breve tiempo que le fue presentado. Moviendo el cursor hacia la derecha "
  "aumenta el tiempo de presentación. Después de mover el cursor, toque el botón “ejecutar”."},
@@ -449,11 +449,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
- "Si a la figura se le da un movimiento oscilatorio y se fija la mirada en su centro, aparecen unas aspas "
+ "Pulse “oscilar” para dar a la figura un movimiento oscilatorio y fije la mirada en su centro.\n\n"
+ "Los anillos tiemblan en las diagonales y parecen quietos arriba, abajo y a los lados: aparecen unas aspas "
  "fantasmales, como las hélices de un avión, que no se quedan quietas."},
 {104, "Pares de anillos alternados", "", 0,
  "Dos dibujos quietos del mismo anillo, el segundo algo girado, mostrados uno tras otro, hacen ver un anillo "
- "que gira. Toque “girar” en cada par.\n\n"
+ "que gira. Pulse “girar” en cada par.\n\n"
  "En el par de abajo hay además un disco central quieto: el movimiento del anillo parece contagiarle "
  "un ligero movimiento."},
 {105, "Efecto de la rueda de carro", "", 0,
@@ -466,14 +467,15 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los cuadrados de los dos anillos están inclinados en sentidos opuestos, y sus bordes negros y blancos, "
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
- "Se hace girar una espiral hacia la izquierda y la otra hacia la derecha. Mire el centro de cada una: "
- "una parece crecer y la otra encogerse."},
+ "Pulse “girar” en cada espiral: la izquierda gira en sentido horario y la derecha, su imagen en un espejo, "
+ "en sentido antihorario; las dos parecen crecer. Mire medio minuto el centro de una y pulse “parar”: "
+ "la espiral quieta parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
- "Mire un rato la espiral de tres bandas mientras gira, y después mire la figura de triángulos de colores "
- "de la derecha. Algunas personas ven pequeños cuerpos que se mueven."},
+ "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos mientras gira. Después mire "
+ "la figura de triángulos de colores de la derecha: aunque está quieta, parece dilatarse o contraerse."},
 {109, "Cascada de rayas", "", 0,
- "Toque “animar” y mire el cuadro rojo mientras las rayas bajan: el cuadro, que está quieto, parece subir. "
- "Es la ilusión de la cascada, que ya vimos en la sección de movimiento."},
+ "Pulse “animar” y mire el cuadro rojo: aunque está quieto, parece subir mientras las rayas bajan; es movimiento "
+ "inducido. Pulse “parar” y siga mirando: las rayas quietas parecerán subir; esa es la ilusión de la cascada."},
 
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,

@@ -107,6 +107,20 @@ TEST(LatePages, AmesRoomPeopleAreOneFigureAtTwoDistances)
     EXPECT_GT(giant.box.height(), 250) << "a figure that reads at the reader's size";
 }
 
+// Page 104: the two ring pictures stand one above the other, although the boxes of the live
+// pictures lie 60 twips apart across.
+TEST(LatePages, Page104RingsAreAligned)
+{
+    const QImage page = rendered(104);
+    const auto olive = [](QRgb p) { return near(p, QColor(166, 162, 0), 12); };
+    const QRect upper = inkBox(page, QRect(0, 0, 1920, 700), olive);
+    const QRect lower = inkBox(page, QRect(0, 700, 1920, 649), olive);
+    ASSERT_FALSE(upper.isEmpty());
+    ASSERT_FALSE(lower.isEmpty());
+    EXPECT_LE(std::abs(upper.left() - lower.left()), 1);
+    EXPECT_LE(std::abs(upper.right() - lower.right()), 1);
+}
+
 // Page 115's drawing has a box and a window of its own, yet its heading, title and "continúa" land
 // where page 114 has them: turning the page, nothing jumps.
 TEST(LatePages, Page115LandsWherePage114Does)
