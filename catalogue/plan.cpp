@@ -389,7 +389,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "percibirá el cuadro negro debido al breve tiempo que le fue presentado. Moviendo el cursor hacia la derecha "
  "aumenta el tiempo de presentación. Después de mover el cursor, toque el botón “ejecutar”."},
 {89, "Colores que brillan", "", 0,
- "Los cuatro cuadros de color y el gris del centro dan la misma luminancia: un fotómetro no los "
+ "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: un fotómetro no los "
  "distinguiría en una pantalla normal. Aun así, los colores parecen más claros y brillantes que el gris.\n\n"
  "Es el efecto de Helmholtz y Kohlrausch: cuanto más saturado es un color, más brillante lo vemos."},
 {90, "Efecto Purkinje", "Jan Evangelista Purkinje", 1825,
@@ -408,20 +408,20 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {93, "Mezcla óptica", "", 0,
  "Puntos rojos y amarillos, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
- "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que ya se funden. Aléjese de la "
+ "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que casi se funden. Aléjese de la "
  "pantalla y también los de la izquierda se mezclarán en el ojo."},
 {94, "El arte óptico", "", 0,
- "En el siglo veinte, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
+ "En el siglo XX, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
  "contrastes fuertes, líneas que vibran y superficies que parecen abombarse.\n\n"
  "La figura usa solo cuadros blancos y negros."},
 {95, "El ojo compara", "", 0,
- "Todas estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
+ "Muchas de estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
  "y con la luz que cree que la ilumina.\n\n"
  "Así reconocemos una hoja blanca tanto al sol como a la sombra."},
 
 // ---- Ilusiones de movimiento y profundidad (96-109) ----
 {96, "Las ilusiones de movimiento y profundidad", "", 0,
- "Una figura quieta puede parecer que se mueve, y un dibujo plano puede parecer hondo.\n\n"
+ "Una figura quieta puede parecer en movimiento, y un dibujo plano, tener profundidad.\n\n"
  "En esta sección veremos movimientos aparentes, figuras quietas que parecen girar, una habitación engañosa "
  "y varios ejercicios con figuras animadas."},
 {97, "Movimiento aparente", "Max Wertheimer", 1912,
@@ -493,10 +493,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las zonas de la retina que recibieron más luz se han cansado y ahora responden menos."},
 {113, "Postimagen de color", "", 0,
  "Mire el punto central de la bandera durante treinta segundos y después el punto del recuadro blanco. "
- "Verá la bandera con los colores complementarios: el verde se vuelve rojo y el amarillo, azul.\n\n"
+ "Verá la bandera de Francia: el amarillo se vuelve azul; el negro, blanco, y el turquesa, rojo.\n\n"
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,
- "Si mira una luz intensa un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
+ "Si mira una luz intensa (nunca el sol) un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
  "Es una postimagen positiva: dura poco y aparece antes que la negativa."},
 {115, "Color en una imagen gris", "", 0,
  "Mire el punto de la figura de colores durante treinta segundos y después el punto de la figura gris. "
@@ -509,8 +509,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
  "una mano cercana.\n\n"
- "La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira. "
- "Con esta ilusión termina el atlas."},
+ "La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira.\n\n"
+ "Es la última página del atlas: pulse “Índice” para volver a las familias de ilusiones y seguir por donde quiera."},
 }};
 // clang-format on
 
@@ -533,6 +533,10 @@ constexpr Construction kConstructions[] = {
 // ---- pages 86-99 and 105 ----
 
 // ---- pages 100-117 ----
+{93, "Dos paneles rojos iguales (5,3 × 3,6 unidades) con puntos amarillos al tresbolillo, sin blanco entre "
+     "ellos; diámetro de cada punto, 1,2 veces el paso. Izquierda: paso de 0,3 unidades (unos 17 px a 632 px "
+     "de ancho), puntos vistos uno a uno; derecha: paso de 0,05 (unos 2,6 px), que casi se funden en naranja. "
+     "Solo puntos enteros, todos dentro de su panel."},
 {102, "Vista por la mirilla: perspectiva central de la habitación que el ojo cree ver, 4,8 m de ancho y 3 m "
       "de alto, el ojo a media altura y la pared del fondo a 4 m; suelo de cuadros de 0,4 m (12 × 4 a la vista, "
       "de 2,4 a 4 m de profundidad); dos ventanas iguales en la pared del fondo. La misma figura, del mismo "
@@ -543,6 +547,14 @@ constexpr Construction kConstructions[] = {
       "profundidad y 4,8 m a la izquierda: el doble de lejos que el derecho (y el doble de alto); de trazos, "
       "la habitación aparente; en rojo, las dos visuales. La primera de Ames suele fecharse en 1946; la idea "
       "viene de Helmholtz."},
+{110, "Efecto consecutivo de movimiento (Addams, 1834): dos paneles de las mismas rayas horizontales, negras "
+      "sobre gris claro (7 rayas de 0,25 unidades cada 0,55), con el mismo cuadro rojo de fijación en el "
+      "centro. El de la izquierda lleva una flecha hacia abajo (rayas que bajan); el de la derecha, las rayas "
+      "quietas y una flecha hacia arriba: lo que parecen hacer después del movimiento."},
+{113, "Bandera de tres franjas verticales iguales, amarillo (242, 210, 0), negro (16, 16, 16) y turquesa "
+      "(0, 168, 168), de izquierda a derecha, 5 × 3,2 unidades, con un punto blanco en el centro; a su derecha "
+      "un recuadro blanco del mismo tamaño con un punto negro. Sus complementarios dan la bandera de Francia: "
+      "azul, blanco y rojo."},
 
 {0, ""},  // end of the table
 };

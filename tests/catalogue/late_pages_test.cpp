@@ -107,6 +107,21 @@ TEST(LatePages, AmesRoomPeopleAreOneFigureAtTwoDistances)
     EXPECT_GT(giant.box.height(), 250) << "a figure that reads at the reader's size";
 }
 
+// Page 93: the yellow dots stay inside their red panels; none sticks out over the white page.
+TEST(LatePages, Page93DotsStayInsideTheirPanels)
+{
+    const QImage page = rendered(93);
+    const QRect below(0, 600, 1920, 749);  // under the text
+    const QRect red = inkBox(page, below, [](QRgb p) { return near(p, QColor(0xE8, 0x22, 0x1A), 30); });
+    const QRect yellow = inkBox(page, below, [](QRgb p) { return near(p, QColor(0xFF, 0xD8, 0x1A), 30); });
+    ASSERT_FALSE(red.isEmpty());
+    ASSERT_FALSE(yellow.isEmpty());
+    EXPECT_TRUE(red.adjusted(-1, -1, 1, 1).contains(yellow)) << "red panels " << red.left() << "," << red.top() << " "
+                                                             << red.width() << "x" << red.height() << "; yellow dots "
+                                                             << yellow.left() << "," << yellow.top() << " "
+                                                             << yellow.width() << "x" << yellow.height();
+}
+
 // Page 104: the two ring pictures stand one above the other, although the boxes of the live
 // pictures lie 60 twips apart across.
 TEST(LatePages, Page104RingsAreAligned)
