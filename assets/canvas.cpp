@@ -28,13 +28,19 @@ std::vector<QPoint> toPoints(const QPolygonF& polygon)
 
 }  // namespace
 
-Canvas::Canvas(QRect boundingBox, QRect window) : writer_(boundingBox), window_(window)
+Canvas::Canvas(QRect boundingBox, QRect window) : writer_(boundingBox)
 {
-    writer_.setWindowOrg(window.topLeft());
-    writer_.setWindowExt(window.size());
+    setWindow(window);
     writer_.setBkMode(wmf::Transparent);
     writer_.setTextAlign(wmf::AlignBaseline | wmf::AlignLeft);
     writer_.setPolyFillMode(wmf::Winding);
+}
+
+void Canvas::setWindow(QRect window)
+{
+    writer_.setWindowOrg(window.topLeft());
+    writer_.setWindowExt(window.size());
+    window_ = window;
 }
 
 void Canvas::pen(const QColor& color, int width, int style)

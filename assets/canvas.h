@@ -25,6 +25,8 @@ public:
 
     wmf::Writer& writer() { return writer_; }
     QRect window() const { return window_; }
+    // Maps a new logical window onto the bounding box for everything drawn from here on.
+    void setWindow(QRect window);
 
     // Outline and fill of the shapes that follow. A width of 0 is the thinnest line the device draws.
     void pen(const QColor& color, int width = 0, int style = wmf::PenSolid);

@@ -44,7 +44,12 @@ Page::Page(int number)
       number_(number),
       plan_(catalogue::planOf(number).value_or(catalogue::PagePlan{}))
 {
-    if (number != 115) {
+    if (number == 115) {
+        // Page 115's drawing has a smaller box and a window of its own, and is stretched over the
+        // page picture all the same. Its content is drawn in the window every page shares, so that
+        // heading, title, text and figures land where they land on every other page.
+        setWindow(kPageWindow);
+    } else {
         noPen();
         noBrush();
         rect(QRectF(kFrame.left(), kFrame.top(), kFrame.width(), kFrame.height()));

@@ -18,7 +18,7 @@ inline constexpr int kUnitsPerInch = 1440;
 inline constexpr QRect kPageBox{0, 0, 14420, 10820};   // bounding box of every page drawing but 115
 inline constexpr QRect kPageWindow{0, 0, 5768, 4328};  // logical window of every page drawing but 115
 inline constexpr QRect kPage115Box{0, 0, 13580, 10057};
-inline constexpr QRect kPage115Window{192, 172, 5432, 4023};
+inline constexpr QRect kPage115Window{192, 172, 5432, 4023};  // set first; its content is drawn in kPageWindow
 inline constexpr QRect kFrame{0, 0, 5761, 4321};  // the invisible frame rectangle (corners (0,0)-(5761,4321))
 
 // Family heading: drawn at the two shadow origins, then on top.

@@ -394,13 +394,13 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Si a un disco negro lo sigue enseguida un anillo que rodea su borde, el disco puede desaparecer.\n\n"
  "El anillo no tapa el disco: lo borra su contorno, que comparte el mismo borde."},
 {88, "Cuadro negro enmascarado", "", 0,
- "Si s muestra el cuadro negro por muy breve tiempo y enseguida se presenta el marco negro con centro blanco, "
- "muchas personas no llegan a percibir el cuadro negro\n\n"
+ "Si se muestra el cuadro negro por muy breve tiempo y enseguida se presenta el marco negro con centro blanco, "
+ "muchas personas no llegan a percibir el cuadro negro.\n\n"
  "Como ejercicio presione el botón “ejecutar” teniendo el cursor en el extremo izquierdo, seguramente no "
  "percibirá el cuadro negro debido al breve tiempo que le fue presentado. Moviendo el cursor hacia la derecha "
  "aumenta el tiempo de presentación. Después de mover el cursor, toque el botón “ejecutar”."},
 {89, "Colores que brillan", "", 0,
- "Los cuatro cuadros de color y el gris del centro dan la misma luminancia: un fotómetro no los "
+ "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: un fotómetro no los "
  "distinguiría en una pantalla normal. Aun así, los colores parecen más claros y brillantes que el gris.\n\n"
  "Es el efecto de Helmholtz y Kohlrausch: cuanto más saturado es un color, más brillante lo vemos."},
 {90, "Efecto Purkinje", "Jan Evangelista Purkinje", 1825,
@@ -419,20 +419,20 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {93, "Mezcla óptica", "", 0,
  "Puntos rojos y amarillos, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
- "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que ya se funden. Aléjese de la "
+ "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que casi se funden. Aléjese de la "
  "pantalla y también los de la izquierda se mezclarán en el ojo."},
 {94, "El arte óptico", "", 0,
- "En el siglo veinte, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
+ "En el siglo XX, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
  "contrastes fuertes, líneas que vibran y superficies que parecen abombarse.\n\n"
  "La figura usa solo cuadros blancos y negros."},
 {95, "El ojo compara", "", 0,
- "Todas estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
+ "Muchas de estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
  "y con la luz que cree que la ilumina.\n\n"
  "Así reconocemos una hoja blanca tanto al sol como a la sombra."},
 
 // ---- Ilusiones de movimiento y profundidad (96-109) ----
 {96, "Las ilusiones de movimiento y profundidad", "", 0,
- "Una figura quieta puede parecer que se mueve, y un dibujo plano puede parecer hondo.\n\n"
+ "Una figura quieta puede parecer en movimiento, y un dibujo plano, tener profundidad.\n\n"
  "En esta sección veremos movimientos aparentes, figuras quietas que parecen girar, una habitación engañosa "
  "y varios ejercicios con figuras animadas."},
 {97, "Movimiento aparente", "Max Wertheimer", 1912,
@@ -454,17 +454,18 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {101, "Ilusión de Ouchi", "Hajime Ouchi", 1977,
  "El disco central parece flotar y deslizarse sobre el fondo cuando mueve un poco los ojos o la cabeza.\n\n"
  "El disco y el fondo tienen rectángulos en direcciones perpendiculares."},
-{102, "Habitación de Ames", "Adelbert Ames", 0,
- "Una habitación deformada que, vista desde un punto preciso, parece rectangular. "
- "Una persona en un rincón parece un gigante y otra en el rincón opuesto, un enano.\n\n"
- "Las dos miden lo mismo, pero el rincón de la izquierda está mucho más lejos que el de la derecha. "
- "El ojo supone que la habitación es normal y cambia el tamaño de las personas."},
+{102, "Habitación de Ames", "Adelbert Ames", 1946,
+ "Vista por la mirilla, la habitación parece rectangular, y las dos personas del fondo, un enano y un gigante. "
+ "Son la misma figura, del mismo tamaño.\n\n"
+ "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
+ "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
- "Si a la figura se le da un movimiento oscilatorio y se fija la mirada en su centro, aparecen unas aspas "
+ "Pulse “oscilar” para dar a la figura un movimiento oscilatorio y fije la mirada en su centro.\n\n"
+ "Los anillos tiemblan en las diagonales y parecen quietos arriba, abajo y a los lados: aparecen unas aspas "
  "fantasmales, como las hélices de un avión, que no se quedan quietas."},
 {104, "Pares de anillos alternados", "", 0,
  "Dos dibujos quietos del mismo anillo, el segundo algo girado, mostrados uno tras otro, hacen ver un anillo "
- "que gira. Toque “girar” en cada par.\n\n"
+ "que gira. Pulse “girar” en cada par.\n\n"
  "En el par de abajo hay además un disco central quieto: el movimiento del anillo parece contagiarle "
  "un ligero movimiento."},
 {105, "Efecto de la rueda de carro", "", 0,
@@ -477,14 +478,15 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los cuadrados de los dos anillos están inclinados en sentidos opuestos, y sus bordes negros y blancos, "
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
- "Se hace girar una espiral hacia la izquierda y la otra hacia la derecha. Mire el centro de cada una: "
- "una parece crecer y la otra encogerse."},
+ "Pulse “girar” en cada espiral: la izquierda gira en sentido horario y la derecha, su imagen en un espejo, "
+ "en sentido antihorario; las dos parecen crecer. Mire medio minuto el centro de una y pulse “parar”: "
+ "la espiral quieta parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
- "Mire un rato la espiral de tres bandas mientras gira, y después mire la figura de triángulos de colores "
- "de la derecha. Algunas personas ven pequeños cuerpos que se mueven."},
+ "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos mientras gira. Después mire "
+ "la figura de triángulos de colores de la derecha: aunque está quieta, parece dilatarse o contraerse."},
 {109, "Cascada de rayas", "", 0,
- "Toque “animar” y mire el cuadro rojo mientras las rayas bajan: el cuadro, que está quieto, parece subir. "
- "Es la ilusión de la cascada, que ya vimos en la sección de movimiento."},
+ "Pulse “animar” y mire el cuadro rojo: aunque está quieto, parece subir mientras las rayas bajan; es movimiento "
+ "inducido. Pulse “parar” y siga mirando: las rayas quietas parecerán subir; esa es la ilusión de la cascada."},
 
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
@@ -502,10 +504,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las zonas de la retina que recibieron más luz se han cansado y ahora responden menos."},
 {113, "Postimagen de color", "", 0,
  "Mire el punto central de la bandera durante treinta segundos y después el punto del recuadro blanco. "
- "Verá la bandera con los colores complementarios: el verde se vuelve rojo y el amarillo, azul.\n\n"
+ "Verá la bandera de Francia: el amarillo se vuelve azul; el negro, blanco, y el turquesa, rojo.\n\n"
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,
- "Si mira una luz intensa un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
+ "Si mira una luz intensa (nunca el sol) un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
  "Es una postimagen positiva: dura poco y aparece antes que la negativa."},
 {115, "Color en una imagen gris", "", 0,
  "Mire el punto de la figura de colores durante treinta segundos y después el punto de la figura gris. "
@@ -518,8 +520,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
  "una mano cercana.\n\n"
- "La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira. "
- "Con esta ilusión termina el atlas."},
+ "La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira.\n\n"
+ "Es la última página del atlas: pulse “Índice” para volver a las familias de ilusiones y seguir por donde quiera."},
 }};
 // clang-format on
 
@@ -618,6 +620,28 @@ constexpr Construction kConstructions[] = {
 // ---- pages 86-99 and 105 ----
 
 // ---- pages 100-117 ----
+{93, "Dos paneles rojos iguales (5,3 × 3,6 unidades) con puntos amarillos al tresbolillo, sin blanco entre "
+     "ellos; diámetro de cada punto, 1,2 veces el paso. Izquierda: paso de 0,3 unidades (unos 17 px a 632 px "
+     "de ancho), puntos vistos uno a uno; derecha: paso de 0,05 (unos 2,6 px), que casi se funden en naranja. "
+     "Solo puntos enteros, todos dentro de su panel."},
+{102, "Vista por la mirilla: perspectiva central de la habitación que el ojo cree ver, 4,8 m de ancho y 3 m "
+      "de alto, el ojo a media altura y la pared del fondo a 4 m; suelo de cuadros de 0,4 m (12 × 4 a la vista, "
+      "de 2,4 a 4 m de profundidad); dos ventanas iguales en la pared del fondo. La misma figura, del mismo "
+      "color, en los dos rincones del fondo, de pie sobre la línea entre la pared y el suelo: en el rincón "
+      "derecho mide 0,9 de la altura de la pared; en el izquierdo, al doble de distancia sobre la misma visual, "
+      "la mitad de alto y de ancho. Planta a escala: la mirilla en el centro de la pared delantera; la pared "
+      "derecha llega a 4 m; el rincón izquierdo del fondo está sobre la visual del rincón aparente, a 8 m de "
+      "profundidad y 4,8 m a la izquierda: el doble de lejos que el derecho (y el doble de alto); de trazos, "
+      "la habitación aparente; en rojo, las dos visuales. La primera de Ames suele fecharse en 1946; la idea "
+      "viene de Helmholtz."},
+{110, "Efecto consecutivo de movimiento (Addams, 1834): dos paneles de las mismas rayas horizontales, negras "
+      "sobre gris claro (7 rayas de 0,25 unidades cada 0,55), con el mismo cuadro rojo de fijación en el "
+      "centro. El de la izquierda lleva una flecha hacia abajo (rayas que bajan); el de la derecha, las rayas "
+      "quietas y una flecha hacia arriba: lo que parecen hacer después del movimiento."},
+{113, "Bandera de tres franjas verticales iguales, amarillo (242, 210, 0), negro (16, 16, 16) y turquesa "
+      "(0, 168, 168), de izquierda a derecha, 5 × 3,2 unidades, con un punto blanco en el centro; a su derecha "
+      "un recuadro blanco del mismo tamaño con un punto negro. Sus complementarios dan la bandera de Francia: "
+      "azul, blanco y rojo."},
 
 {0, ""},  // end of the table
 };

@@ -12,22 +12,26 @@ void ilu093(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 11, 3.6);
     // Yellow dots in a chequer on red, with no white between them: coarse on the left, on the right
-    // about 3.5 pixels apart on a page of 632 x 453 pixels, fine enough to blend at reading distance.
+    // about 2.6 pixels apart on a page of 632 x 453 pixels, fine enough almost to blend at reading
+    // distance.
     const QColor red(0xE8, 0x22, 0x1A), yellow(0xFF, 0xD8, 0x1A);
     auto panel = [&](double x0, double spacing) {
         const QRectF box(x0, -1.8, 5.3, 3.6);
         page.fillOnly(red);
         f.rect(box);
         page.fillOnly(yellow);
-        const int columns = int(box.width() / spacing), rows = int(box.height() / spacing);
+        // As many dots as fit whole inside the panel, the grid centred in it.
+        const double radius = spacing * 0.6;
+        const int columns = int((box.width() - 2 * radius) / spacing) + 1;
+        const int rows = int((box.height() - 2 * radius) / spacing) + 1;
         const QPointF first = box.center() - QPointF(columns - 1, rows - 1) * spacing / 2;
         for (int i = 0; i < columns; ++i)
             for (int j = 0; j < rows; ++j)
                 if ((i + j) % 2 == 0)
-                    f.circle(first + QPointF(i, j) * spacing, spacing * 0.6);
+                    f.circle(first + QPointF(i, j) * spacing, radius);
     };
     panel(-5.5, 0.3);
-    panel(0.2, 0.068);
+    panel(0.2, 0.05);
 }
 
 }  // namespace assets

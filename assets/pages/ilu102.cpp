@@ -1,5 +1,11 @@
-// Page 102: the Ames room: a distorted room that looks rectangular from one point.
+// Page 102: the Ames room. On the left, the room as its peephole shows it: a rectangular-looking
+// room with two identical people in the two back corners, one a dwarf and one a giant. On the right,
+// the plan of the real room: its back wall slants away, so that the left corner is twice as far
+// from the peephole as the right one (and twice as tall), on the same lines of sight as the corners
+// of the room the eye believes in.
 
+#include <QLineF>
+#include <algorithm>
 #include <cmath>
 
 #include "figure.h"
@@ -7,59 +13,155 @@
 #include "pages.h"
 
 namespace assets {
+namespace {
+
+// The room the eye believes in, in metres from the peephole (x across, up from eye height, z in
+// depth): 4.8 m wide, 3 m high with the eye halfway up, the back wall 4 m away. The view shows
+// what lies beyond 2.4 m; the floor is chequered in squares of 0.4 m.
+constexpr double kHalfWidth = 2.4, kHalfHeight = 1.5, kBack = 4.0, kFront = 2.4, kTile = 0.4;
+// The real room: the left back corner lies on its line of sight at twice the distance.
+constexpr double kFarLeft = 2.0;
+// A person is 0.9 of the height of the near (right) corner.
+constexpr double kPersonShare = 0.9;
+
+const QColor kWall(0xEC, 0xE4, 0xD2), kSide(0xD8, 0xCC, 0xB2), kCeiling(0xF4, 0xF0, 0xE6), kEdge(0x5A, 0x48, 0x30);
+const QColor kTileLight(0xD2, 0xB4, 0x86), kTileDark(0x6E, 0x52, 0x36), kWindow(0xBF, 0xD8, 0xEE);
+const QColor kPerson(0x1F, 0x5E, 0x8C);  // both people: one shape, one colour
+
+// The picture through the peephole of a point of the believed room (one unit: the distance from
+// the eye to the picture plane; y grows downwards).
+QPointF project(double x, double up, double z) { return QPointF(x / z, -up / z); }
+
+// A standing person `h` units tall, feet centred on `feet`, as one silhouette.
+void person(Figure& f, QPointF feet, double h)
+{
+    auto at = [&](double x, double y) { return feet + QPointF(x * h, y * h); };
+    f.canvas().fillOnly(kPerson);
+    f.circle(at(0, -0.89), h * 0.11);
+    f.rect(QRectF(at(-0.04, -0.8), at(0.04, -0.74)));  // neck
+    f.polygon(QPolygonF({at(-0.15, -0.76), at(0.15, -0.76), at(0.12, -0.36), at(-0.12, -0.36)}));
+    f.bar(at(-0.13, -0.74), at(-0.22, -0.4), h * 0.06, kPerson);
+    f.bar(at(0.13, -0.74), at(0.22, -0.4), h * 0.06, kPerson);
+    f.canvas().fillOnly(kPerson);
+    f.rect(QRectF(at(-0.11, -0.38), at(-0.015, 0)));
+    f.rect(QRectF(at(0.015, -0.38), at(0.11, 0)));
+}
+
+void view(Figure& f)
+{
+    const double X = kHalfWidth, Y = kHalfHeight;
+    const QPointF backTL = project(-X, Y, kBack), backBR = project(X, -Y, kBack);
+    const QPointF openTL = project(-X, Y, kFront), openBR = project(X, -Y, kFront);
+    const QPointF backTR(backBR.x(), backTL.y()), backBL(backTL.x(), backBR.y());
+    const QPointF openTR(openBR.x(), openTL.y()), openBL(openTL.x(), openBR.y());
+
+    f.canvas().pen(kEdge, 0);
+    f.canvas().brush(kWall);
+    f.rect(QRectF(backTL, backBR));
+    f.canvas().brush(kCeiling);
+    f.polygon(QPolygonF({openTL, openTR, backTR, backTL}));
+    f.canvas().brush(kSide);
+    f.polygon(QPolygonF({openTL, backTL, backBL, openBL}));
+    f.polygon(QPolygonF({openTR, backTR, backBR, openBR}));
+
+    // The floor: squares of the believed room, as the peephole sees them.
+    f.canvas().noPen();
+    const int columns = int(std::lround(2 * X / kTile)), rows = int(std::lround((kBack - kFront) / kTile));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const double x0 = -X + c * kTile, x1 = x0 + kTile;
+            const double z0 = kBack - r * kTile, z1 = z0 - kTile;
+            f.canvas().brush((r + c) % 2 ? kTileDark : kTileLight);
+            f.polygon(QPolygonF({project(x0, -Y, z0), project(x1, -Y, z0), project(x1, -Y, z1), project(x0, -Y, z1)}));
+        }
+    f.canvas().strokeOnly(kEdge, 0);
+    f.polygon(QPolygonF({openBL, backBL, backBR, openBR}));
+
+    // Two windows on the back wall.
+    f.canvas().pen(kEdge, 0);
+    f.canvas().brush(kWindow);
+    for (double x : {-1.8, 0.9}) {
+        f.rect(QRectF(project(x, 0.9, kBack), project(x + 0.9, 0.1, kBack)));
+        f.line(project(x + 0.45, 0.9, kBack), project(x + 0.45, 0.1, kBack));
+    }
+
+    // The same person in both back corners, standing on the line where the back wall meets the
+    // floor. The right corner is where the eye believes it is; the left one is twice as far, so its
+    // person is half as tall in the picture, while the corner itself looks as tall as the other.
+    const double wallHeight = backBR.y() - backTL.y();
+    const double tall = kPersonShare * wallHeight;
+    person(f, QPointF(backBR.x() - 0.32 * tall, backBR.y()), tall);
+    person(f, QPointF(backTL.x() + 0.32 * tall / kFarLeft, backBR.y()), tall / kFarLeft);
+}
+
+// A dashed line of `thickness` units, dashes `dash` units long.
+void dashed(Figure& f, QPointF a, QPointF b, double thickness, double dash, const QColor& color)
+{
+    const QLineF l(a, b);
+    const int n = std::max(1, int(l.length() / dash / 2));
+    for (int i = 0; i < n; ++i)
+        f.bar(l.pointAt((2 * i + 0.5) / (2 * n)), l.pointAt((2 * i + 1.5) / (2 * n)), thickness, color);
+}
+
+// The plan, in metres with the peephole at the origin and depth upwards.
+void plan(Figure& f)
+{
+    auto at = [](double x, double z) { return QPointF(x, -z); };
+    const QColor wall(0x40, 0x34, 0x28), seen(0x9A, 0x8C, 0x78), sight(0xB0, 0x30, 0x30);
+    const QPointF frontLeft = at(-kHalfWidth, 0), frontRight = at(kHalfWidth, 0);
+    const QPointF nearCorner = at(kHalfWidth, kBack);
+    const QPointF farCorner = at(-kHalfWidth * kFarLeft, kBack * kFarLeft);
+    const QPointF eye = at(0, 0);
+
+    f.canvas().fillOnly(QColor(0xF4, 0xEE, 0xE2));
+    f.polygon(QPolygonF({frontLeft, frontRight, nearCorner, farCorner}));
+    // The room the eye believes in, dashed; the lines of sight to the two back corners.
+    dashed(f, at(-kHalfWidth, kBack), nearCorner, 0.1, 0.25, seen);
+    dashed(f, frontLeft, at(-kHalfWidth, kBack), 0.1, 0.25, seen);
+    f.bar(eye, farCorner, 0.07, sight);
+    f.bar(eye, nearCorner, 0.07, sight);
+    f.outline(QPolygonF({frontLeft, frontRight, nearCorner, farCorner}), 0.14, wall);
+    // The two people, seen from above, in their corners.
+    const double r = 0.3;
+    f.canvas().fillOnly(kPerson);
+    f.circle(nearCorner + QPointF(-0.55, 0.45), r);
+    f.circle(farCorner + QPointF(1.0, 0.45), r);
+    // The peephole in the front wall.
+    f.canvas().fillOnly(Qt::black);
+    f.circle(eye, 0.2);
+}
+
+}  // namespace
 
 void ilu102(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 6.4, 5, 2500);
-    const QColor wall(0xE9, 0xE0, 0xCC), side(0xD6, 0xCA, 0xB0), ceiling(0xF2, 0xEE, 0xE2), edge(0x5A, 0x48, 0x30);
-    const QColor tileLight(0xC9, 0xA8, 0x7A), tileDark(0x7A, 0x5C, 0x3C);
-    // The room as the peephole shows it: a rectangular back wall, floor, ceiling and side walls
-    // running to one vanishing point. Its left corner is really much farther away than its right one.
-    const double L = -2.0, R = 2.0, top = -1.7, floorLine = 1.3;  // the back wall
-    const double X = 3.2, Y = 2.5;                                  // the opening
-    page.pen(edge, 0);
-    page.brush(wall);
-    f.rect(QRectF(QPointF(L, top), QPointF(R, floorLine)));
-    page.brush(ceiling);
-    f.polygon(QPolygonF({QPointF(-X, -Y), QPointF(X, -Y), QPointF(R, top), QPointF(L, top)}));
-    page.brush(side);
-    f.polygon(QPolygonF({QPointF(-X, -Y), QPointF(L, top), QPointF(L, floorLine), QPointF(-X, Y)}));
-    f.polygon(QPolygonF({QPointF(X, -Y), QPointF(R, top), QPointF(R, floorLine), QPointF(X, Y)}));
-    // A chequered floor: rows farther back are shallower.
-    const int columns = 8;
-    const double depths[] = {0, 0.17, 0.36, 0.58, 0.84, 1.0};
-    auto floorAt = [&](double u, double d) {  // u: 0..1 across, d: 0 at the back wall, 1 at the front
-        const double halfWidth = R + (X - R) * d;
-        return QPointF(-halfWidth + 2 * halfWidth * u, floorLine + (Y - floorLine) * d);
-    };
-    page.noPen();
-    for (int row = 0; row < 5; ++row)
-        for (int c = 0; c < columns; ++c) {
-            page.brush((row + c) % 2 ? tileDark : tileLight);
-            const double u0 = double(c) / columns, u1 = double(c + 1) / columns;
-            f.polygon(QPolygonF({floorAt(u0, depths[row]), floorAt(u1, depths[row]), floorAt(u1, depths[row + 1]),
-                                 floorAt(u0, depths[row + 1])}));
-        }
-    // Two windows on the back wall.
-    page.pen(edge, 0);
-    page.brush(QColor(0xBF, 0xD8, 0xEE));
-    f.rect(QRectF(-1.75, -1.2, 0.9, 0.9));
-    f.rect(QRectF(0.85, -1.2, 0.9, 0.9));
-    // Two people of the same height, both standing against the back wall: the one in the far left
-    // corner looks tiny, the one in the near right corner fills the room up to the ceiling.
-    auto person = [&](double x, double h, const QColor& c) {
-        const QPointF feet(x, floorLine);
-        page.fillOnly(c);
-        f.circle(feet + QPointF(0, -h * 0.885), h * 0.105);
-        f.polygon(QPolygonF({feet + QPointF(-h * 0.13, -h * 0.76), feet + QPointF(h * 0.13, -h * 0.76),
-                             feet + QPointF(h * 0.11, -h * 0.36), feet + QPointF(-h * 0.11, -h * 0.36)}));
-        f.bar(feet + QPointF(-h * 0.12, -h * 0.74), feet + QPointF(-h * 0.2, -h * 0.42), h * 0.055, c);
-        f.bar(feet + QPointF(h * 0.12, -h * 0.74), feet + QPointF(h * 0.2, -h * 0.42), h * 0.055, c);
-        f.rect(QRectF(feet.x() - h * 0.1, feet.y() - h * 0.37, h * 0.085, h * 0.37));
-        f.rect(QRectF(feet.x() + h * 0.015, feet.y() - h * 0.37, h * 0.085, h * 0.37));
-    };
-    person(-1.3, 0.95, QColor(0xB0, 0x30, 0x30));
-    person(1.1, (floorLine - top) / 0.99, QColor(0x30, 0x50, 0xA0));
+    page.heading();
+    const double below = page.title() + 120;
+    page.continua();  // none on this page
+    // The text in a column on the left, the plan under it; the view on the right, as large as it fits.
+    const double column = 2300;
+    const WrappedText text = page.body(QRectF(kLeft, below, column, 0));
+    const double bottom = kContentBottom - 40;
+    const double captionHeight = 170;
+
+    const QPointF opening = project(kHalfWidth, -kHalfHeight, kFront);
+    const QRectF viewArea(QPointF(kLeft + column + 250, below + captionHeight), QPointF(kRight, bottom));
+    Figure v = Figure::fitted(page, viewArea, 2 * opening.x(), 2 * opening.y());
+    view(v);
+    page.textCentred(v.at(0, -opening.y()) - QPointF(0, 60), QStringLiteral("vista por la mirilla"), style::caption);
+
+    // The plan: 7.2 x 8 metres, the peephole's label under it. The page has no "continúa", so the
+    // plan may reach lower than the figures of other pages.
+    const double planW = kHalfWidth * (1 + kFarLeft), planH = kBack * kFarLeft;
+    const QRectF planArea(QPointF(kLeft, text.bottom + 150 + captionHeight), QPointF(kLeft + column, 4060));
+    const double unit = std::min(planArea.height() / planH, planArea.width() / (planW * kSquareX));
+    const QPointF centre = planArea.center();
+    // The plan's origin (the peephole) lies at the middle of its front wall, 2.4 m from its right edge.
+    Figure p(page, centre + QPointF((planW / 2 - kHalfWidth) * unit * kSquareX, planH / 2 * unit), unit);
+    plan(p);
+    page.textCentred(p.at(-kHalfWidth * (kFarLeft - 1) / 2, -planH) - QPointF(0, 60), QStringLiteral("planta"),
+                     style::caption);
+    page.textCentred(p.at(0, 0) + QPointF(0, 130), QStringLiteral("mirilla"), style::caption);
 }
 
 }  // namespace assets

@@ -1,5 +1,5 @@
 // Page 103: oscillating rings. The ring picture and its buttons are live, in the middle of the
-// page; the text stands in the column on its left. The ring picture is a drawing of its own.
+// page; what to do stands on its left, what to see on its right. The ring picture is a drawing of its own.
 
 #include <cmath>
 
@@ -13,8 +13,12 @@ void ilu103(Page& page)
     page.heading();
     const double below = page.title() + 120;
     page.continua();
-    const double right = fromPictureTwips(QPointF(2880, 0)).x() - 150;
-    page.body(QRectF(kLeft, below, right - kLeft, 0));
+    // The ring box spans 2880 to 6132 twips across the page picture: what to do on its left, what to
+    // see on its right.
+    const double right = fromPictureTwips(QPointF(2880, 0)).x() - 110;
+    const double left = fromPictureTwips(QPointF(6132, 0)).x() + 110;
+    page.body(page.paragraph(0), QRectF(kLeft, below, right - kLeft, 0));
+    page.body(page.paragraph(1), QRectF(left, below, kRight - left, 0));
 }
 
 // The ring picture, 6255 units square at 1440 to the inch: fifteen concentric circles one pen wide

@@ -76,16 +76,23 @@ QImage paperDisc(int side, double radius)
     return img;
 }
 
+// Where the live pictures lie on the page, in twips of the page picture. The lower box is 60 twips
+// further right than the upper one; each ring is drawn 30 twips off the middle of its picture,
+// towards the other, so that the two rings stand one above the other.
+constexpr QRectF kUpper(6340, 1000, 1700, 1700);
+constexpr QRectF kLower(6400, 4000, 1700, 1700);
+constexpr double kRingX = (kUpper.center().x() + kLower.center().x()) / 2;
+
 // One ring picture, `side` pixels square: a flat olive ring with 24 blue bars 15 degrees apart,
 // turned by `turn` degrees, black outlines, white inside and outside; with `disc`, the paper disc in
-// the middle.
-QImage ringPicture(int side, double turn, bool disc)
+// the middle. The ring's centre lies `shift` (a fraction of the side) right of the picture's middle.
+QImage ringPicture(int side, double turn, bool disc, double shift)
 {
     QImage img(side, side, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(side / 2.0, side / 2.0);
+    const QPointF c(side * (0.5 + shift), side / 2.0);
     const double outer = side * 0.47, inner = side * 0.31, discRadius = side * 0.245;
     const QPen outline(Qt::black, side / 125.0);
 
@@ -117,7 +124,7 @@ QImage ringPicture(int side, double turn, bool disc)
         QPainterPath round;
         round.addEllipse(c, discRadius, discRadius);
         p.setClipPath(round);
-        p.drawImage(0, 0, paper);
+        p.drawImage(QPointF(c.x() - side / 2.0, 0), paper);
         p.setClipping(false);
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, discRadius, discRadius);
@@ -125,9 +132,7 @@ QImage ringPicture(int side, double turn, bool disc)
     return img;
 }
 
-// Where the live pictures lie on the page, in twips of the page picture.
-constexpr QRectF kUpper(6340, 1000, 1700, 1700);
-constexpr QRectF kLower(6400, 4000, 1700, 1700);
+double shiftIn(const QRectF& box) { return (kRingX - box.center().x()) / box.width(); }
 
 }  // namespace
 
@@ -136,8 +141,8 @@ void ilu104(Page& page)
     page.heading();
     const double below = page.title() + 120;
     page.continua();
-    page.image(fromPictureTwips(kUpper), ringPicture(251, 0, false));
-    page.image(fromPictureTwips(kLower), ringPicture(251, 0, true));
+    page.image(fromPictureTwips(kUpper), ringPicture(251, 0, false, shiftIn(kUpper)));
+    page.image(fromPictureTwips(kLower), ringPicture(251, 0, true, shiftIn(kLower)));
     const double right = fromPictureTwips(QPointF(5160, 0)).x() - 150;
     page.body(QRectF(kLeft, below, right - kLeft, 0));
 }
@@ -152,7 +157,7 @@ QByteArray ilu104Picture(int which)
     const bool disc = which >= 3;
     const int side = turned ? 250 : 251;
     const int twips = turned ? 4500 : 4517;
-    const QImage picture = ringPicture(side, turned ? 7.5 : 0, disc);
+    const QImage picture = ringPicture(side, turned ? 7.5 : 0, disc, shiftIn(disc ? kLower : kUpper));
     QImage mask(side, side, QImage::Format_RGB32);
     mask.fill(Qt::black);
     Canvas c(QRect(0, 0, twips, twips), QRect(0, 0, side, side));

@@ -1,5 +1,6 @@
 // Page 107: counter-rotating spirals. Both spirals and their buttons are live and fill the page
-// below the title and the text.
+// under the title; the text, at the size of every page's text, runs across the page under the
+// buttons, clear of "continúa".
 
 #include "layout.h"
 #include "pages.h"
@@ -9,16 +10,11 @@ namespace assets {
 void ilu107(Page& page)
 {
     page.heading();
-    const double below = page.title() + 120;
+    page.title();
     page.continua();
-    // The spiral boxes start 1680 twips down the page picture: the text keeps to the room above them,
-    // set a little smaller if it needs to.
-    const double spiralsTop = fromPictureTwips(QPointF(0, 1680)).y() - 15;
-    const QString text = page.paragraph(0);
-    TextStyle fitted = style::body;
-    while (fitted.height > 60 && wrapText(text, fitted, QPointF(kLeft, below), kRight - kLeft).bottom > spiralsTop)
-        fitted.height -= 2;
-    page.body(text, QRectF(kLeft, below, kRight - kLeft, 0), fitted);
+    // The buttons end 5412 twips down the page picture.
+    const double top = fromPictureTwips(QPointF(0, 5412)).y() + 70;
+    page.body(QRectF(kLeft, top, kContinuaOrigin.x() - 150 - kLeft, 0));
 }
 
 }  // namespace assets

@@ -21,7 +21,8 @@ void ilu108(Page& page)
     const QColor palette[] = {QColor(0xE6, 0x1E, 0x2B), QColor(0xFF, 0xC2, 0x0E), QColor(0x12, 0x9A, 0x4A),
                               QColor(0x1C, 0x4E, 0xC4), QColor(0xF2, 0x6B, 0x1D), QColor(0x8E, 0x2D, 0xB5),
                               QColor(0x0F, 0xB5, 0xC9), QColor(0xFF, 0xFF, 0xFF), QColor(0x1A, 0x1A, 0x1A)};
-    const QRectF area(left, t.bottom + 180, kRight - left, kContentBottom - t.bottom - 200);
+    // The panel ends well above "continúa", which stands under its right half.
+    const QRectF area(QPointF(left, t.bottom + 160), QPointF(kRight, kContentBottom - 130));
     constexpr int cols = 8, rows = 6;
     Figure f = Figure::fitted(page, area, cols, rows);
     unsigned seed = 7;

@@ -1,5 +1,5 @@
 // Page 109: waterfall stripes. The stripe field, the red square and the buttons are live; the text
-// stands in the column on their right.
+// runs across the page under the buttons, clear of "continúa".
 
 #include "layout.h"
 #include "pages.h"
@@ -11,8 +11,9 @@ void ilu109(Page& page)
     page.heading();
     page.title();
     page.continua();
-    const double left = fromPictureTwips(QPointF(6360, 0)).x() + 150;
-    page.body(QRectF(left, 1080, kRight - left, 0));
+    // The buttons end 5412 twips down the window (the page picture's top is the window's top).
+    const double top = fromPictureTwips(QPointF(0, 5412)).y() + 70;
+    page.body(QRectF(kLeft, top, kContinuaOrigin.x() - 150 - kLeft, 0));
 }
 
 }  // namespace assets

@@ -12,16 +12,20 @@ namespace assets {
 void ilu110(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 12, 3.6);
+    // Two panels of the same stripes: on the left they move down (the arrow), on the right they
+    // stand still and, after the movement, seem to rise.
+    Figure f = page.figure(Arrangement::TextTop, 12, 4.4);
     for (int panel = 0; panel < 2; ++panel) {
         const double x0 = panel == 0 ? -6 : 1;
         page.fillOnly(QColor(0xF4, 0xF4, 0xF4));
         f.rect(QRectF(x0, -1.8, 5, 3.6));
-        if (panel == 0)
-            for (int i = 0; i < 7; ++i) {
-                page.fillOnly(kInk);
-                f.rect(QRectF(x0, -1.8 + i * 0.55, 5, 0.25));
-            }
+        for (int i = 0; i < 7; ++i) {
+            page.fillOnly(kInk);
+            f.rect(QRectF(x0, -1.8 + i * 0.55, 5, 0.25));
+        }
+        page.textCentred(f.at(x0 + 2.5, -1.98), panel == 0 ? QStringLiteral("rayas que bajan")
+                                                           : QStringLiteral("después: rayas quietas"),
+                         style::caption);
         page.fillOnly(kRed);
         f.rect(QRectF(x0 + 2.2, -0.3, 0.6, 0.6));
         const double dir = panel == 0 ? 1 : -1;

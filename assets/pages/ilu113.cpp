@@ -1,4 +1,5 @@
-// Page 113: the colour afterimage: a flag in green, black and yellow gives one in red, white and blue.
+// Page 113: the colour afterimage: a flag in yellow, black and turquoise gives the French flag, blue,
+// white and red.
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace assets {
 void ilu113(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 12, 3.6);
-    const QColor stripes[] = {QColor(0x00, 0xA0, 0x90), QColor(0x10, 0x10, 0x10), QColor(0xF2, 0xD2, 0x00)};
+    const QColor stripes[] = {QColor(0xF2, 0xD2, 0x00), QColor(0x10, 0x10, 0x10), QColor(0x00, 0xA8, 0xA8)};
     for (int i = 0; i < 3; ++i) {
         page.fillOnly(stripes[i]);
         f.rect(QRectF(-6 + i * 5.0 / 3, -1.6, 5.0 / 3 + 0.01, 3.2));

@@ -95,7 +95,8 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
     // that turning the page does not make them jump. Pages 3 and 27 draw neither (their texts are
     // live labels), page 57 has its live ring where a title would stand (its text names the ring
     // in its first words), page 78 has no heading and sets its title and text that much higher,
-    // and page 39 prints its text under the two live pictures.
+    // page 39 prints its text under the two live pictures, and pages 107 and 109, whose live
+    // figures fill the page under the title, print theirs under the live buttons.
     for (int n = 1; n <= 117; ++n) {
         if (n == 3 || n == 27 || n == 57)
             continue;
@@ -116,7 +117,7 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
             EXPECT_EQ(titles.front(), n == 78 ? QPoint(250, 480) : QPoint(250, 860)) << "page " << n;
         }
         EXPECT_TRUE(firstLine) << "page " << n << " has no text";
-        if (firstLine && n != 39 && n != 78) {
+        if (firstLine && n != 39 && n != 78 && n != 107 && n != 109) {
             // The top of the first line (baseline less the ascent) comes 170 to 230 units under the title.
             const scan::FontUse& font = firstLine->font;
             const double top = firstLine->origin.y() -

@@ -62,7 +62,9 @@ PageText pageText(int n)
         ADD_FAILURE() << "page " << n << " unreadable";
         return out;
     }
-    out.window = QRect(r.scan->windows.front().first, r.scan->windows.front().second);
+    // The window the content is drawn in: page 115 sets a window of its own first and then the one
+    // every page shares.
+    out.window = QRect(r.scan->windows.back().first, r.scan->windows.back().second);
     for (const scan::TextRun& t : r.scan->texts)
         if (!isHeadingShadow(t) && !t.text.trimmed().isEmpty()) {
             out.boxes.push_back({t.text, textBox(t)});

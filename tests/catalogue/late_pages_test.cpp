@@ -1,0 +1,169 @@
+// Rendered checks of pages 88 to 117: the drawings are played as the program plays them, stretched
+// over a picture of the reader's aspect, and what the illusion depends on is measured in pixels.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "assets/drawings.h"
+#include "metafile/wmf.h"
+
+namespace {
+
+QString pageName(int n) { return QStringLiteral("ilu%1").arg(n, 3, 10, QLatin1Char('0')); }
+
+// The page as the export shows it: 1920 x 1349, the picture box's proportions.
+QImage rendered(int n, QSize size = QSize(1920, 1349))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const wmf::ReadResult read = wmf::read(assets::drawing(pageName(n)));
+    if (!read.document) {
+        ADD_FAILURE() << "page " << n << " unreadable";
+        return image;
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    wmf::render(*read.document, painter, QRectF(image.rect()));
+    return image;
+}
+
+bool near(QRgb c, QColor want, int tolerance)
+{
+    return std::abs(qRed(c) - want.red()) <= tolerance && std::abs(qGreen(c) - want.green()) <= tolerance &&
+           std::abs(qBlue(c) - want.blue()) <= tolerance;
+}
+
+// The bounding box of the pixels within `area` that `match` accepts.
+QRect inkBox(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& match)
+{
+    QRect box;
+    const QRect a = area.intersected(image.rect());
+    for (int y = a.top(); y <= a.bottom(); ++y)
+        for (int x = a.left(); x <= a.right(); ++x)
+            if (match(image.pixel(x, y)))
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+// The connected areas of pixels that `match` accepts, largest first, as bounding boxes and sizes.
+struct Blob {
+    QRect box;
+    int pixels = 0;
+};
+std::vector<Blob> blobs(const QImage& image, const std::function<bool(QRgb)>& match)
+{
+    std::vector<Blob> out;
+    std::vector<char> seen(size_t(image.width()) * size_t(image.height()), 0);
+    auto index = [&](int x, int y) { return size_t(y) * size_t(image.width()) + size_t(x); };
+    std::vector<QPoint> stack;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[index(x, y)] || !match(image.pixel(x, y)))
+                continue;
+            Blob b;
+            stack.assign(1, QPoint(x, y));
+            seen[index(x, y)] = 1;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                b.box = b.box.united(QRect(p, QSize(1, 1)));
+                ++b.pixels;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (image.rect().contains(q) && !seen[index(q.x(), q.y())] && match(image.pixel(q))) {
+                        seen[index(q.x(), q.y())] = 1;
+                        stack.push_back(q);
+                    }
+                }
+            }
+            out.push_back(b);
+        }
+    std::sort(out.begin(), out.end(), [](const Blob& a, const Blob& b) { return a.pixels > b.pixels; });
+    return out;
+}
+
+// Page 102: the two people of the Ames room are one figure, the same colour and shape, standing on
+// the same line; the one in the far corner, twice as far away, is half as tall and half as wide.
+TEST(LatePages, AmesRoomPeopleAreOneFigureAtTwoDistances)
+{
+    const QImage page = rendered(102);
+    const std::vector<Blob> people = blobs(page, [](QRgb p) { return near(p, QColor(0x1F, 0x5E, 0x8C), 6); });
+    ASSERT_GE(people.size(), 2u);
+    const Blob& giant = people[0];
+    const Blob& dwarf = people[1];
+    EXPECT_LT(dwarf.box.right(), giant.box.left()) << "the small one stands in the left corner";
+    EXPECT_NEAR(double(giant.box.height()) / dwarf.box.height(), 2.0, 0.08);
+    EXPECT_NEAR(double(giant.box.width()) / dwarf.box.width(), 2.0, 0.1);
+    EXPECT_NEAR(double(giant.pixels) / dwarf.pixels, 4.0, 0.3);  // the same shape, scaled
+    EXPECT_LE(std::abs(giant.box.bottom() - dwarf.box.bottom()), 2) << "both stand where the back wall meets the floor";
+    EXPECT_GT(giant.box.height(), 250) << "a figure that reads at the reader's size";
+}
+
+// Page 93: the yellow dots stay inside their red panels; none sticks out over the white page.
+TEST(LatePages, Page93DotsStayInsideTheirPanels)
+{
+    const QImage page = rendered(93);
+    const QRect below(0, 600, 1920, 749);  // under the text
+    const QRect red = inkBox(page, below, [](QRgb p) { return near(p, QColor(0xE8, 0x22, 0x1A), 30); });
+    const QRect yellow = inkBox(page, below, [](QRgb p) { return near(p, QColor(0xFF, 0xD8, 0x1A), 30); });
+    ASSERT_FALSE(red.isEmpty());
+    ASSERT_FALSE(yellow.isEmpty());
+    EXPECT_TRUE(red.adjusted(-1, -1, 1, 1).contains(yellow)) << "red panels " << red.left() << "," << red.top() << " "
+                                                             << red.width() << "x" << red.height() << "; yellow dots "
+                                                             << yellow.left() << "," << yellow.top() << " "
+                                                             << yellow.width() << "x" << yellow.height();
+}
+
+// Page 104: the two ring pictures stand one above the other, although the boxes of the live
+// pictures lie 60 twips apart across.
+TEST(LatePages, Page104RingsAreAligned)
+{
+    const QImage page = rendered(104);
+    const auto olive = [](QRgb p) { return near(p, QColor(166, 162, 0), 12); };
+    const QRect upper = inkBox(page, QRect(0, 0, 1920, 700), olive);
+    const QRect lower = inkBox(page, QRect(0, 700, 1920, 649), olive);
+    ASSERT_FALSE(upper.isEmpty());
+    ASSERT_FALSE(lower.isEmpty());
+    EXPECT_LE(std::abs(upper.left() - lower.left()), 1);
+    EXPECT_LE(std::abs(upper.right() - lower.right()), 1);
+}
+
+// Page 115's drawing has a box and a window of its own, yet its heading, title and "continúa" land
+// where page 114 has them: turning the page, nothing jumps.
+TEST(LatePages, Page115LandsWherePage114Does)
+{
+    const QImage a = rendered(114), b = rendered(115);
+    const QColor headingRed(0xA3, 0x12, 0x1E), titleBlue(0x1A, 0x3A, 0x78);
+    const struct {
+        const char* what;
+        QRect area;  // where to look, in pixels of the 1920 x 1349 picture
+        QColor color;
+        bool sameText;  // the same words on both pages: the whole box must match, else its top-left corner
+    } cases[] = {
+        {"heading", {0, 0, 1920, 220}, headingRed, true},
+        {"title", {0, 220, 1920, 100}, titleBlue, false},
+        {"continúa", {1400, 1240, 520, 109}, headingRed, true},
+    };
+    for (const auto& c : cases) {
+        const auto match = [&](QRgb p) { return near(p, c.color, 40); };
+        const QRect inA = inkBox(a, c.area, match), inB = inkBox(b, c.area, match);
+        ASSERT_FALSE(inA.isEmpty()) << c.what << " missing on page 114";
+        ASSERT_FALSE(inB.isEmpty()) << c.what << " missing on page 115";
+        EXPECT_LE(std::abs(inA.left() - inB.left()), 2) << c.what;
+        EXPECT_LE(std::abs(inA.top() - inB.top()), 2) << c.what;
+        if (c.sameText) {
+            EXPECT_LE(std::abs(inA.right() - inB.right()), 2) << c.what;
+            EXPECT_LE(std::abs(inA.bottom() - inB.bottom()), 2) << c.what;
+        }
+    }
+}
+
+}  // namespace
