@@ -130,16 +130,17 @@ TEST_P(PageOutput, EveryTypeShowsThePageAsTheReaderSeesIt) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_P(PageOutput, AStaticPageSavesItsDrawingAsDrawnDirectly) {
-    if (GetParam() != 59)
-        GTEST_SKIP() << "a live page adds its figures to the drawing";
+// A live page adds its figures to the drawing; a static page is its drawing alone.
+class StaticPageOutput : public PageOutput {};
+
+TEST_P(StaticPageOutput, SavesItsDrawingAsDrawnDirectly) {
     ASSERT_FALSE(savePage(*page, file("page.png"), PageFormat::Png));
     const QImage png(file("page.png"));
     QImage direct(png.size(), QImage::Format_RGB32);
     direct.fill(toQColor(kWindowBackground));
     {
         QPainter p(&direct);
-        p.drawImage(0, 0, renderPicture(*program().pictures().picture(QStringLiteral("ilu059")).document, png.size(), 1));
+        p.drawImage(0, 0, renderPicture(*program().pictures().picture(QStringLiteral("ilu%1").arg(GetParam(), 3, 10, QLatin1Char('0'))).document, png.size(), 1));
     }
     EXPECT_LT(meanDifference(png, direct, png.size()), 1.0);
 }
@@ -165,6 +166,7 @@ TEST_P(PageOutput, AFolderThatCannotBeWrittenGivesOneMessageAndLeavesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LiveAndStatic, PageOutput, ::testing::Values(14, 59));
+INSTANTIATE_TEST_SUITE_P(Static, StaticPageOutput, ::testing::Values(59));
 
 TEST(PageOutputNames, TheTypeFollowsTheExtensionThenTheFilter) {
     const struct {
