@@ -376,12 +376,17 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "sol en un eclipse. A la derecha está la misma medialuna en negro sobre blanco: las dos son iguales, pero "
  "la clara parece más gruesa y mayor.\n\n"
  "Es la irradiación de la página anterior: el borde claro parece avanzar sobre el negro."},
-{86, "Enmascaramiento", "", 0,
- "Una figura que se muestra muy poco tiempo puede quedar borrada por la que aparece justo después.\n\n"
- "El ojo necesita un tiempo para ver una figura; si otra llega antes, ocupa su lugar."},
-{87, "Metacontraste", "Heinz Werner", 1935,
- "Si a un disco negro lo sigue enseguida un anillo que rodea su borde, el disco puede desaparecer.\n\n"
- "El anillo no tapa el disco: lo borra su contorno, que comparte el mismo borde."},
+{86, "Cuadrados anidados", "Victor Vasarely", 0,
+ "Veinticuatro cuadrados, uno dentro de otro, cada uno un poco más claro que el que lo rodea. Cada "
+ "cuadrado tiene un solo gris en toda su superficie, pero a lo largo de las diagonales aparece una "
+ "cruz en forma de X, más clara que el resto.\n\n"
+ "En las esquinas, cada franja gris tiene alrededor más superficie oscura que en los lados, y el ojo "
+ "la ve más clara. El pintor Victor Vasarely usó este efecto en sus cuadros en los años sesenta."},
+{87, "Contraste del contraste", "Charles Chubb, George Sperling y Joshua Solomon", 1989,
+ "Los dos discos de textura son idénticos, cuadro por cuadro. El de la izquierda, rodeado de una "
+ "textura muy contrastada, parece apagado y gris; el de la derecha, sobre un gris liso, parece "
+ "tener mucho más contraste.\n\n"
+ "El ojo no solo compara claridades: también ajusta el contraste de cada zona al de su alrededor."},
 {88, "Cuadro negro enmascarado", "", 0,
  "Si s muestra el cuadro negro por muy breve tiempo y enseguida se presenta el marco negro con centro blanco, "
  "muchas personas no llegan a percibir el cuadro negro\n\n"
@@ -397,9 +402,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "al azul y al verde que al rojo. A la derecha, las mismas flores como se ven al anochecer.\n\n"
  "Compruébelo a oscuras: baje el brillo de la pantalla al mínimo y espere unos minutos. El rojo de la "
  "izquierda se oscurecerá más que el azul."},
-{91, "Disco de Benham", "Charles Benham", 1894,
- "Este disco es solo blanco y negro. Si gira deprisa, aparecen anillos de colores pálidos.\n\n"
- "Charles Benham lo vendió como juguete en 1894. Los colores dependen del sentido y la velocidad del giro."},
+{91, "Inducción cromática con anillos", "Patrick Monnier y Steven Shevell", 2003,
+ "Los anillos anaranjados de los dos discos tienen exactamente el mismo color. Entre anillos "
+ "morados parecen rosados; entre anillos verde lima, de un naranja amarillento.\n\n"
+ "Cada anillo se acerca al color de los que lo tocan y se aleja del de los siguientes, y los dos "
+ "efectos se suman. Patrick Monnier y Steven Shevell mostraron en 2003 que un fondo de anillos "
+ "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
  "Sobre un fondo de manchas parecidas, una figura pierde su contorno y deja de verse. A la izquierda, "
  "una mariposa nocturna contra el cielo; a la derecha, la misma mariposa sobre la corteza: solo la delata "
@@ -538,6 +546,25 @@ constexpr Construction kConstructions[] = {
 // ---- pages 59-85 ----
 
 // ---- pages 86-99 and 105 ----
+{86, "Como los cuadrados anidados de Vasarely (Arcturus, años sesenta), medidos por Troncoso, "
+     "Macknik y Martinez-Conde (2005): 24 cuadrados concéntricos de gris uniforme, cada uno menor "
+     "que el anterior en 1/24 del lado total y más claro en un escalón igual, del negro (0) del "
+     "exterior al blanco (255) del centro. Cada franja mide unos 6 píxeles con la página a 632 de "
+     "ancho. El cuadrado ocupa casi toda la altura libre de la página, a la derecha del texto."},
+{87, "Como en Chubb, Sperling y Solomon (1989): dos campos iguales, de 50 por 44 cuadros de "
+     "textura al azar, con un disco de 31 cuadros de diámetro en el centro de cada uno. Fuera del "
+     "disco, el campo de la izquierda tiene contraste completo (16 grises repartidos por igual del "
+     "8 al 248, media 128) y el de la derecha es gris liso de la misma media. Los dos discos tienen "
+     "la misma textura, cuadro por cuadro, con el 40 % de ese contraste (grises de 80 a 176 "
+     "alrededor de 128). Cada cuadro mide unos 5 píxeles con la página a 632 de ancho."},
+{91, "Como en Monnier y Shevell (2003): dos discos de 26 anillos de igual anchura, morado (154, "
+     "60, 230) y verde lima (180, 230, 0) alternados, que se distinguen sobre todo por lo que "
+     "estimulan los conos S. Del 7.º al 18.º anillo desde el centro, los de un color pasan a ser "
+     "naranja (255, 150, 60), el mismo en los dos discos: en el de la izquierda sustituyen a los "
+     "verdes, de modo que cada anillo naranja toca dos morados, y en el de la derecha a los "
+     "morados, de modo que toca dos verdes. Cada anillo mide unos 5 píxeles con la página a 632 de "
+     "ancho. La caja de esta página es 100 twips más alta que las demás; los anillos se dibujan un "
+     "poco achatados para que en ella se vean redondos."},
 {97, "Dos discos de 5,5 unidades de diámetro separados por 0,6, con un centro gris (128) de 0,65 "
      "unidades de radio y tres anillos de 0,7 de ancho divididos en trozos de diente de sierra "
      "(Faubert y Herbert, 1999): cada trozo mide una vez y media el ancho de su anillo y sube del "
