@@ -15,17 +15,15 @@ namespace {
 // further down than the others: rings flattened by this much come out round.
 constexpr double kRound = 6240.0 / 6340.0;
 
-void band(Figure& f, QPointF centre, double inner, double outer, const QColor& colour)
+// A disc of `radius` round on the page; the rings are discs laid from the outside in, each over
+// the one before, so that no seam of the page shows between them.
+void disc(Figure& f, QPointF centre, double radius, const QColor& colour)
 {
     const int steps = 180;
     QPolygonF p;
-    for (int i = 0; i <= steps; ++i) {
+    for (int i = 0; i < steps; ++i) {
         const double a = 2 * M_PI * i / steps;
-        p << centre + QPointF(std::cos(a) * outer, std::sin(a) * outer * kRound);
-    }
-    for (int i = steps; i >= 0; --i) {
-        const double a = 2 * M_PI * i / steps;
-        p << centre + QPointF(std::cos(a) * inner, std::sin(a) * inner * kRound);
+        p << centre + QPointF(std::cos(a) * radius, std::sin(a) * radius * kRound);
     }
     f.canvas().fillOnly(colour);
     f.polygon(p);
@@ -42,12 +40,12 @@ void ilu091(Page& page)
     // the lime ones in the left disc, the purple ones in the right disc.
     const int rings = 26;
     const double radius = 1.46, width = radius / rings;
-    for (int disc = 0; disc < 2; ++disc) {
-        const QPointF centre(disc == 0 ? -1.55 : 1.55, 0);
-        for (int k = 0; k < rings; ++k) {  // k = 0 is the innermost ring
+    for (int side = 0; side < 2; ++side) {
+        const QPointF centre(side == 0 ? -1.55 : 1.55, 0);
+        for (int k = rings - 1; k >= 0; --k) {  // k = 0 is the innermost ring
             const bool isPurple = (rings - 1 - k) % 2 == 0;
-            const bool test = k >= 6 && k <= 17 && isPurple == (disc == 1);
-            band(f, centre, k * width, (k + 1) * width, test ? orange : isPurple ? purple : lime);
+            const bool test = k >= 6 && k <= 17 && isPurple == (side == 1);
+            disc(f, centre, (k + 1) * width, test ? orange : isPurple ? purple : lime);
         }
     }
 }

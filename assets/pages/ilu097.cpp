@@ -22,19 +22,25 @@ void ilu097(Page& page)
     for (int disc = 0; disc < 2; ++disc) {
         const QPointF centre(disc == 0 ? -3.05 : 3.05, 0);
         const double turn = disc == 0 ? 1 : -1;
+        // Mid grey under the rings, so that their edges do not show the white page.
+        page.fillOnly(QColor(0x80, 0x80, 0x80));
+        f.circle(centre, radius);
         for (int ring = 0; ring < rings; ++ring) {
             const double r0 = hub + ring * width, r1 = r0 + width;
             // Patches about one and a half times as long as the ring is wide, half a patch apart
             // from ring to ring so that no edge runs straight through the disc.
             const int patches = int(std::lround(2 * M_PI * (r0 + r1) / 2 / (1.5 * width)));
             const double span = 2 * M_PI / patches;
-            for (int p = 0; p < patches; ++p)
+            // Each step is laid from its start to the end of the patch and the next one over it,
+            // so that no seam of the page shows between steps.
+            for (int p = 0; p < patches; ++p) {
+                const double start = p + (ring % 2) * 0.5;
                 for (int s = 0; s < steps; ++s) {
-                    const double a0 = (p + (ring % 2) * 0.5 + double(s) / steps) * span * turn;
-                    const double a1 = (p + (ring % 2) * 0.5 + double(s + 1) / steps) * span * turn;
                     const int grey = int(std::lround(255.0 * s / (steps - 1)));
-                    motif::sector(f, centre, r0, r1, a0, a1, QColor(grey, grey, grey));
+                    motif::sector(f, centre, r0, r1, (start + double(s) / steps) * span * turn,
+                                  (start + 1) * span * turn, QColor(grey, grey, grey));
                 }
+            }
         }
         page.fillOnly(QColor(0x80, 0x80, 0x80));
         f.circle(centre, hub);
