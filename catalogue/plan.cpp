@@ -387,12 +387,17 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "sol en un eclipse. A la derecha está la misma medialuna en negro sobre blanco: las dos son iguales, pero "
  "la clara parece más gruesa y mayor.\n\n"
  "Es la irradiación de la página anterior: el borde claro parece avanzar sobre el negro."},
-{86, "Enmascaramiento", "", 0,
- "Una figura que se muestra muy poco tiempo puede quedar borrada por la que aparece justo después.\n\n"
- "El ojo necesita un tiempo para ver una figura; si otra llega antes, ocupa su lugar."},
-{87, "Metacontraste", "Heinz Werner", 1935,
- "Si a un disco negro lo sigue enseguida un anillo que rodea su borde, el disco puede desaparecer.\n\n"
- "El anillo no tapa el disco: lo borra su contorno, que comparte el mismo borde."},
+{86, "Cuadrados anidados", "Victor Vasarely", 0,
+ "Veinticuatro cuadrados, uno dentro de otro, cada uno un poco más claro que el que lo rodea. Cada "
+ "cuadrado tiene un solo gris en toda su superficie, pero a lo largo de las diagonales aparece una "
+ "cruz en forma de X, más clara que el resto.\n\n"
+ "En las esquinas, cada franja gris tiene alrededor más superficie oscura que en los lados, y el ojo "
+ "la ve más clara. El pintor Victor Vasarely usó este efecto en sus cuadros en los años sesenta."},
+{87, "Contraste del contraste", "Charles Chubb, George Sperling y Joshua Solomon", 1989,
+ "Los dos discos de textura son idénticos, cuadro por cuadro. El de la izquierda, rodeado de una "
+ "textura muy contrastada, parece apagado y gris; el de la derecha, sobre un gris liso, parece "
+ "tener mucho más contraste.\n\n"
+ "El ojo no solo compara claridades: también ajusta el contraste de cada zona al de su alrededor."},
 {88, "Cuadro negro enmascarado", "", 0,
  "Si se muestra el cuadro negro por muy breve tiempo y enseguida se presenta el marco negro con centro blanco, "
  "muchas personas no llegan a percibir el cuadro negro.\n\n"
@@ -408,9 +413,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "al azul y al verde que al rojo. A la derecha, las mismas flores como se ven al anochecer.\n\n"
  "Compruébelo a oscuras: baje el brillo de la pantalla al mínimo y espere unos minutos. El rojo de la "
  "izquierda se oscurecerá más que el azul."},
-{91, "Disco de Benham", "Charles Benham", 1894,
- "Este disco es solo blanco y negro. Si gira deprisa, aparecen anillos de colores pálidos.\n\n"
- "Charles Benham lo vendió como juguete en 1894. Los colores dependen del sentido y la velocidad del giro."},
+{91, "Inducción cromática con anillos", "Patrick Monnier y Steven Shevell", 2003,
+ "Los anillos anaranjados de los dos discos tienen exactamente el mismo color. Entre anillos "
+ "morados parecen rosados; entre anillos verde lima, de un naranja amarillento.\n\n"
+ "Cada anillo se acerca al color de los que lo tocan y se aleja del de los siguientes, y los dos "
+ "efectos se suman. Patrick Monnier y Steven Shevell mostraron en 2003 que un fondo de anillos "
+ "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
  "Sobre un fondo de manchas parecidas, una figura pierde su contorno y deja de verse. A la izquierda, "
  "una mariposa nocturna contra el cielo; a la derecha, la misma mariposa sobre la corteza: solo la delata "
@@ -435,18 +443,25 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Una figura quieta puede parecer en movimiento, y un dibujo plano, tener profundidad.\n\n"
  "En esta sección veremos movimientos aparentes, figuras quietas que parecen girar, una habitación engañosa "
  "y varios ejercicios con figuras animadas."},
-{97, "Movimiento aparente", "Max Wertheimer", 1912,
- "Dos luces que se encienden una tras otra, en lugares cercanos, parecen una sola luz que salta de un lugar "
- "al otro.\n\n"
- "Max Wertheimer lo estudió en 1912. El cine y los letreros luminosos se basan en este efecto."},
-{98, "Ilusión de la cascada", "Robert Addams", 1834,
- "Después de mirar una cascada durante un minuto, las rocas de al lado parecen subir.\n\n"
- "Robert Addams lo describió en 1834. El ojo se cansa del movimiento hacia abajo y, al mirar algo quieto, "
- "lo ve moverse en sentido contrario."},
-{99, "Espiral de Plateau", "Joseph Plateau", 0,
- "Si una espiral como esta gira durante un rato y después se mira un objeto quieto, el objeto parece encogerse "
- "o crecer.\n\n"
- "Es el efecto de la cascada con un movimiento de giro."},
+{97, "Deriva periférica", "Jocelyn Faubert y Andrew Herbert", 1999,
+ "Mire el texto, no los discos, y parpadee o mueva un poco los ojos. Los discos parecen girar: el de "
+ "la izquierda en el sentido de las agujas del reloj y el de la derecha al revés. Si mira uno de "
+ "frente, se detiene.\n\n"
+ "Cada trozo pasa poco a poco del negro al blanco y vuelve de golpe al negro, y el giro va siempre "
+ "de lo oscuro a lo claro. Fraser y Wilcox ya habían visto en 1979 un efecto parecido."},
+{98, "Enigma", "Isia Leviant", 1981,
+ "Mire el punto del centro durante unos segundos. En los anillos violeta, que son lisos, parece "
+ "circular algo muy deprisa, como agua que corre o coches en una pista.\n\n"
+ "El pintor Isia Leviant creó esta figura en 1981. El flujo nace de los rayos finos que llegan a "
+ "los anillos y de los pequeños movimientos que los ojos hacen aunque miremos fijamente.\n\n"
+ "También en la ilusión de la cascada vemos moverse lo que está quieto: tras mirar un rato un salto "
+ "de agua, las rocas de al lado parecen subir."},
+{99, "Agujero que se expande", "Bruno Laeng, Shoaib Nabil y Akiyoshi Kitaoka", 2022,
+ "Mire el centro de la mancha negra. A la mayoría de las personas les parece que el agujero se "
+ "agranda poco a poco, como si avanzaran hacia un túnel oscuro, aunque el dibujo está quieto.\n\n"
+ "El borde difuminado del agujero y los anillos de puntos, cada vez más pequeños hacia el centro, "
+ "imitan lo que vemos al entrar en un lugar oscuro. Laeng, Nabil y Kitaoka comprobaron en 2022 "
+ "que, al mirarlo, la pupila se dilata como ante la oscuridad."},
 {100, "Serpientes giratorias", "Akiyoshi Kitaoka", 2003,
  "Los círculos de esta figura parecen girar lentamente, aunque el dibujo está quieto.\n\n"
  "El efecto depende del orden de los colores: negro, azul, blanco y amarillo. Los círculos vecinos tienen "
@@ -468,10 +483,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "que gira. Pulse “girar” en cada par.\n\n"
  "En el par de abajo hay además un disco central quieto: el movimiento del anillo parece contagiarle "
  "un ligero movimiento."},
-{105, "Efecto de la rueda de carro", "", 0,
- "En el cine, las ruedas de un carro a veces parecen girar hacia atrás.\n\n"
- "La película muestra imágenes sueltas. Si entre una y otra los rayos avanzan casi un rayo entero, "
- "el ojo une cada rayo con el más cercano, que está un poco atrás."},
+{105, "Estereograma de puntos aleatorios", "Béla Julesz", 1960,
+ "Cruce los ojos hasta que los dos puntos negros se conviertan en tres y mire el del centro: en el "
+ "cuadro del medio aparece un cuadrado que flota delante del fondo.\n\n"
+ "Los dos cuadros son iguales salvo ese cuadrado, corrido dos puntos a la derecha en el segundo. "
+ "Béla Julesz ideó estas figuras en 1960: la profundidad nace solo de la diferencia entre las "
+ "imágenes de los dos ojos."},
 {106, "Ilusión de Pinna", "Baingio Pinna y Robert Brelstaff", 2000,
  "Mire el punto central y acerque y aleje la cabeza de la pantalla. Los dos anillos parecen girar "
  "en sentidos contrarios.\n\n"
@@ -618,6 +635,55 @@ constexpr Construction kConstructions[] = {
      "El gráfico es un cuadrado de algo más de media página de ancho; la página no lleva cabecera de familia."},
 
 // ---- pages 86-99 and 105 ----
+{86, "Como los cuadrados anidados de Vasarely (Arcturus, años sesenta), medidos por Troncoso, "
+     "Macknik y Martinez-Conde (2005): 24 cuadrados concéntricos de gris uniforme, cada uno menor "
+     "que el anterior en 1/24 del lado total y más claro en un escalón igual, del negro (0) del "
+     "exterior al blanco (255) del centro. Cada franja mide unos 6 píxeles con la página a 632 de "
+     "ancho. El cuadrado ocupa casi toda la altura libre de la página, a la derecha del texto."},
+{87, "Como en Chubb, Sperling y Solomon (1989): dos campos iguales, de 50 por 44 cuadros de "
+     "textura al azar, con un disco de 31 cuadros de diámetro en el centro de cada uno. Fuera del "
+     "disco, el campo de la izquierda tiene contraste completo (16 grises repartidos por igual del "
+     "8 al 248, media 128) y el de la derecha es gris liso de la misma media. Los dos discos tienen "
+     "la misma textura, cuadro por cuadro, con el 40 % de ese contraste (grises de 80 a 176 "
+     "alrededor de 128). Cada cuadro mide unos 5 píxeles con la página a 632 de ancho."},
+{91, "Como en Monnier y Shevell (2003): dos discos de 26 anillos de igual anchura, morado (154, "
+     "60, 230) y verde lima (180, 230, 0) alternados, que se distinguen sobre todo por lo que "
+     "estimulan los conos S. Del 7.º al 18.º anillo desde el centro, los de un color pasan a ser "
+     "naranja (255, 150, 60), el mismo en los dos discos: en el de la izquierda sustituyen a los "
+     "verdes, de modo que cada anillo naranja toca dos morados, y en el de la derecha a los "
+     "morados, de modo que toca dos verdes. Cada anillo mide unos 5 píxeles con la página a 632 de "
+     "ancho. La caja de esta página es 100 twips más alta que las demás; los anillos se dibujan un "
+     "poco achatados para que en ella se vean redondos."},
+{97, "Dos discos de 5,5 unidades de diámetro separados por 0,6, con un centro gris (128) de 0,65 "
+     "unidades de radio y tres anillos de 0,7 de ancho divididos en trozos de diente de sierra "
+     "(Faubert y Herbert, 1999): cada trozo mide una vez y media el ancho de su anillo y sube del "
+     "negro (0) al blanco (255) en 24 escalones iguales de gris, para volver de golpe al negro. De "
+     "un anillo al siguiente los trozos se desplazan medio trozo. En el disco de la izquierda el gris "
+     "sube en el sentido de las agujas del reloj y en el de la derecha en el contrario: el movimiento "
+     "aparente va de lo oscuro a lo claro. Los discos ocupan casi todo el ancho de la página."},
+
+{98, "Un disco de 5,6 unidades de diámetro, casi toda la altura libre de la página, con 72 rayos "
+     "negros y 72 blancos de igual anchura (2,5 grados cada uno) que convergen en el centro, como en "
+     "el Enigma de Leviant (1981). Tres anillos lisos de color violeta (140, 90, 210), de 0,075 "
+     "radios de ancho y bordeados por una línea azul oscura, cortan los rayos en ángulo recto a 0,40, "
+     "0,63 y 0,86 radios. El centro, hasta 0,2 radios, es blanco con un punto negro para fijar la "
+     "mirada."},
+
+{99, "Como la figura del «agujero que se expande» que estudiaron Laeng, Nabil y Kitaoka (2022): un "
+     "campo cuadrado de 5,6 unidades, casi toda la altura libre de la página. En el centro, un "
+     "agujero negro de 0,45 unidades de radio cuyo borde se aclara sin escalones visibles (40 "
+     "anillos, perfil de coseno) hasta el blanco a 1,45 unidades. Alrededor, anillos de 28 puntos "
+     "elípticos alargados a lo largo del anillo, como bolas sombreadas (negro en el centro, gris "
+     "claro en el borde); cada anillo está 1,17 veces más lejos que el anterior y sus puntos son "
+     "1,17 veces mayores, como la pared de un túnel en perspectiva, y va girado medio punto."},
+
+{105, "Como los estereogramas de Julesz (1960): dos cuadros de 50 por 50 puntos cuadrados, "
+     "negros o blancos al azar con la misma probabilidad, separados por una sexta parte de su "
+     "ancho. El cuadro de la derecha repite el de la izquierda salvo un cuadrado central de 20 por "
+     "20 puntos, corrido dos puntos a la derecha; la franja que deja al descubierto se rellena de "
+     "nuevo al azar. Con los ojos cruzados, esa disparidad pone el cuadrado delante del fondo. Un "
+     "punto negro sobre el centro de cada cuadro guía la fusión. Cada punto mide más de 3 píxeles "
+     "con la página a 632 de ancho."},
 
 // ---- pages 100-117 ----
 {93, "Dos paneles rojos iguales (5,3 × 3,6 unidades) con puntos amarillos al tresbolillo, sin blanco entre "

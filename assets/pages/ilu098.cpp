@@ -1,35 +1,40 @@
-// Page 98: the waterfall illusion: water falling between rocks that then seem to rise.
+// Page 98: Leviant's Enigma: fine black and white rays crossed by three plain violet rings, in
+// which something seems to stream round while the gaze rests on the centre.
 
 #include <cmath>
 
 #include "figure.h"
 #include "layout.h"
+#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
 
 void ilu098(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 6, 5, 2500);
-    page.fillOnly(QColor(0x8A, 0x80, 0x74));
-    f.rect(QRectF(-3, -2.5, 6, 5));
-    page.fillOnly(QColor(0x6A, 0x60, 0x55));
-    f.polygon(QPolygonF({QPointF(-3, -2.5), QPointF(-1.2, -2.5), QPointF(-1.0, 2.5), QPointF(-3, 2.5)}));
-    f.polygon(QPolygonF({QPointF(3, -2.5), QPointF(1.2, -2.5), QPointF(1.0, 2.5), QPointF(3, 2.5)}));
-    page.fillOnly(QColor(0x4F, 0x8F, 0xD0));
-    f.rect(QRectF(-1.1, -2.5, 2.2, 5));
-    for (int i = 0; i < 9; ++i) {
-        const double x = -0.95 + i * 0.24;
-        QPolygonF wave;
-        for (int k = 0; k <= 20; ++k)
-            wave << QPointF(x + 0.05 * std::sin(k * 1.3 + i), -2.5 + k * 0.25);
-        for (int k = 0; k < 20; ++k)
-            f.bar(wave[k], wave[k + 1], 0.035, QColor(0xE6, 0xF2, 0xFF));
-    }
-    // Arrows: the water goes down; afterwards the rocks seem to go up.
-    f.bar(QPointF(-2.1, -1.2), QPointF(-2.1, 0.9), 0.1, Qt::white);
+    Figure f = page.figure(Arrangement::TextLeft, 5.6, 5.6, 2500);
+    const double radius = 2.8;
+    const int rays = 72;  // black rays; as many white ones between them
     page.fillOnly(Qt::white);
-    f.polygon(QPolygonF({QPointF(-2.1, -1.55), QPointF(-2.4, -1.1), QPointF(-1.8, -1.1)}));
+    f.circle(QPointF(0, 0), radius);
+    for (int i = 0; i < rays; ++i) {
+        const double a0 = 2 * M_PI * i / rays;
+        motif::sector(f, QPointF(0, 0), 0, radius, a0, a0 + M_PI / rays, Qt::black);
+    }
+    // Three rings across the rays, each a plain violet band edged by a thin dark blue line.
+    const QColor violet(0x8C, 0x5A, 0xD2), edge(0x24, 0x24, 0x8C);
+    const double band = 0.075 * radius, line = 0.012 * radius;
+    for (double at : {0.40, 0.63, 0.86}) {
+        const double mid = at * radius;
+        f.ring(QPointF(0, 0), mid - band / 2 - line, mid + band / 2 + line, edge);
+        f.ring(QPointF(0, 0), mid - band / 2, mid + band / 2, violet);
+    }
+    // A plain centre with a point to look at.
+    page.fillOnly(Qt::white);
+    f.circle(QPointF(0, 0), 0.2 * radius);
+    f.ring(QPointF(0, 0), 0.2 * radius - line, 0.2 * radius, edge);
+    page.fillOnly(Qt::black);
+    f.circle(QPointF(0, 0), 0.05);
 }
 
 }  // namespace assets

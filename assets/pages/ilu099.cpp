@@ -1,27 +1,66 @@
-// Page 99: Plateau's spiral: a spiral that, turning, leaves an aftereffect of growing or shrinking.
+// Page 99: the expanding hole: a black hole with a blurred rim amid rings of dark dots, which
+// seems to grow while one looks at it.
 
 #include <cmath>
 
 #include "figure.h"
 #include "layout.h"
-#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
 
+namespace {
+
+QColor grey(double level)
+{
+    const int v = int(std::lround(255 * level));
+    return QColor(v, v, v);
+}
+
+}  // namespace
+
 void ilu099(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 5.4, 5.4, 2600);
-    page.pen(Qt::black, 0);
-    page.brush(Qt::white);
-    f.circle(QPointF(0, 0), 2.65);
-    QPolygonF spiral;
-    for (int i = 0; i <= 600; ++i) {
-        const double a = i * 4 * 2 * M_PI / 600;
-        const double r = 2.55 * i / 600.0;
-        spiral << QPointF(std::cos(a), std::sin(a)) * r;
+    Figure f = page.figure(Arrangement::TextLeft, 5.6, 5.6, 2500);
+    const double half = 2.8;
+    // Rings of dots, in perspective like the wall of a tunnel: 28 dots to a ring, every ring 1.17
+    // times as far out as the one inside it and its dots 1.17 times as large, every other ring
+    // turned half a dot. Each dot is a small ball, dark in the middle and paler to its edge.
+    const int perRing = 28, shades = 6;
+    const double hole = 0.45, rim = 1.45;
+    for (int ring = 0; ring < 12; ++ring) {
+        const double r = rim * 1.06 * std::pow(1.17, ring);
+        const double along = M_PI * r / perRing * 0.72, across = along * 0.62;
+        for (int i = 0; i < perRing; ++i) {
+            const double a = 2 * M_PI * (i + 0.5 * (ring % 2)) / perRing;
+            const QPointF c = QPointF(std::cos(a), std::sin(a)) * r;
+            if (std::abs(c.x()) + along > half || std::abs(c.y()) + along > half)
+                continue;
+            // An ellipse lying along its ring, drawn as a polygon so that it can turn with it.
+            for (int s = 0; s < shades; ++s) {
+                const double k = 1.0 - double(s) / shades;
+                QPolygonF dot;
+                for (int j = 0; j < 32; ++j) {
+                    const double t = 2 * M_PI * j / 32;
+                    const QPointF local(std::cos(t) * across * k, std::sin(t) * along * k);
+                    dot << c + QPointF(local.x() * std::cos(a) - local.y() * std::sin(a),
+                                       local.x() * std::sin(a) + local.y() * std::cos(a));
+                }
+                page.fillOnly(grey(0.45 * (1 - double(s + 1) / shades)));
+                f.polygon(dot);
+            }
+        }
     }
-    motif::stroke(f, spiral, 0.22, Qt::black, false);
+    // The hole: black to `hole`, then a smooth rim out to the white of the page at `rim`.
+    const int steps = 40;
+    for (int s = 0; s < steps; ++s) {
+        const double t = double(s) / steps;  // 0 at the outer edge of the rim
+        const double level = 0.5 + 0.5 * std::cos(M_PI * t);
+        page.fillOnly(grey(level));
+        f.circle(QPointF(0, 0), rim - (rim - hole) * t);
+    }
+    page.fillOnly(Qt::black);
+    f.circle(QPointF(0, 0), hole);
 }
 
 }  // namespace assets

@@ -118,6 +118,23 @@ void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse)
     f.circle(centre, step);
 }
 
+void sector(Figure& f, QPointF centre, double r0, double r1, double a0, double a1, const QColor& colour)
+{
+    // About one point per 2 degrees along each arc.
+    const int steps = std::max(1, int(std::ceil(std::abs(a1 - a0) / (M_PI / 90))));
+    QPolygonF p;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = a0 + (a1 - a0) * i / steps;
+        p << centre + QPointF(std::cos(a), std::sin(a)) * r1;
+    }
+    for (int i = steps; i >= 0; --i) {
+        const double a = a0 + (a1 - a0) * i / steps;
+        p << centre + QPointF(std::cos(a), std::sin(a)) * r0;
+    }
+    f.canvas().fillOnly(colour);
+    f.polygon(p);
+}
+
 void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour)
 {
     for (int i = 0; i < count; ++i) {

@@ -39,6 +39,10 @@ void wedgeBars(Canvas& c, const QRectF& area, bool straight);
 // turn the other way).
 void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse);
 
+// A piece of a ring between radii r0 and r1 and angles a0 and a1 (radians, growing clockwise on
+// the page), filled with `colour`; the arcs are smooth at any size.
+void sector(Figure& f, QPointF centre, double r0, double r1, double a0, double a1, const QColor& colour);
+
 // Rays from `centre` out to the rectangle `bounds`, `count` of them.
 void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour);
 

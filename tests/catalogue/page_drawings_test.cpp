@@ -1,17 +1,23 @@
 // The drawings built into the program: every page drawing has the format, bounding box, window
-// and furniture of its page; the cover, the page-85 window drawing and the page-39 pictures have
-// theirs; names that are not drawings give nothing.
+// and furniture of its page; the figures whose illusion rests on a measurable property have it in
+// the rendered page; the cover, the page-85 window drawing and the page-39 pictures have theirs;
+// names that are not drawings give nothing.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <vector>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QString>
 
 #include "assets/drawings.h"
+#include "assets/figure.h"
 #include "assets/layout.h"
 #include "catalogue/plan.h"
 #include "metafile/wmf.h"
@@ -166,6 +172,201 @@ TEST(PageDrawings, PlaceholderCarriesHeadingTitleTextAndContinua)
         EXPECT_EQ(continuas, (n == 4 || n == 102) ? 0 : 1) << "page " << n;
         EXPECT_GE(lines, 2) << "page " << n << ": the text is missing";
     }
+}
+
+// A page drawing rendered at the export size (the page window at a third of its logical size,
+// 1923 x 1443), with its figure's frame: the logical point where the page puts the figure's
+// origin and the logical height of one figure unit (a unit across is kSquareX times as long).
+class RenderedFigure {
+public:
+    RenderedFigure(int page, QPointF origin, double unit) : origin_(origin), unit_(unit)
+    {
+        const wmf::ReadResult read = wmf::read(assets::drawing(pageName(page)));
+        image_ = QImage(assets::kPageWindow.width() / 3, assets::kPageWindow.height() / 3, QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        if (!read.document) {
+            ADD_FAILURE() << "page " << page << " does not render";
+            return;
+        }
+        QPainter painter(&image_);
+        wmf::render(*read.document, painter, QRectF(image_.rect()));
+    }
+
+    // The colour at a point given in figure units.
+    QColor at(QPointF units) const
+    {
+        const QPointF logical = origin_ + QPointF(units.x() * unit_ * assets::kSquareX, units.y() * unit_);
+        const QPoint pixel(int(logical.x() * image_.width() / assets::kPageWindow.width()),
+                           int(logical.y() * image_.height() / assets::kPageWindow.height()));
+        return image_.pixelColor(pixel);
+    }
+
+private:
+    QPointF origin_;
+    double unit_;
+    QImage image_;
+};
+
+// Where each page lays out the figure these checks measure (origin and unit, logical units).
+RenderedFigure figureOf(int page)
+{
+    switch (page) {
+    case 86: return {86, {4234.0, 2503.75}, 489.663};
+    case 87: return {87, {2884.0, 2933.656}, 466.520};
+    case 91: return {91, {2884.0, 3014.176}, 630.549};
+    case 97: return {97, {2884.0, 3014.176}, 337.794};
+    case 99: return {99, {4234.0, 2503.75}, 489.663};
+    case 105: return {105, {2884.0, 3014.176}, 343.936};
+    }
+    ADD_FAILURE() << "no figure frame for page " << page;
+    return {page, {}, 1};
+}
+
+int difference(const QColor& a, const QColor& b)
+{
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+QString describe(const QColor& c) { return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+
+QPointF polar(QPointF centre, double radius, double degrees)
+{
+    const double a = degrees * M_PI / 180;
+    return centre + QPointF(std::cos(a), std::sin(a)) * radius;
+}
+
+// Figures whose illusion needs two places to have exactly the same colour, though they look
+// different: the test is only fair if they are equal.
+TEST(FigureMeasures, PlacesThatMustShareOneColour)
+{
+    // Page 86: square i of 24 spans a half side of 2.8 (24 - i) / 24 units; the middle of its band
+    // has the same grey at the corner (on the diagonal, where the cross shows) and mid-side.
+    auto band = [](int i) { return 2.8 * (24 - i - 0.5) / 24; };
+    // Page 87: the centre of cell (row, column) of the left or right field, 0.1 units a cell.
+    auto cell = [](bool left, int row, int column) {
+        return QPointF((left ? -5.3 : 0.3) + (column + 0.5) * 0.1, -2.2 + (row + 0.5) * 0.1);
+    };
+    // Page 91: ring k from the centre of the left or right disc, 1.46 / 26 units a ring.
+    auto ring = [](bool left, int k) { return QPointF((left ? -1.55 : 1.55) + (k + 0.5) * 1.46 / 26, 0); };
+    const struct {
+        int page;
+        const char* what;
+        QPointF a, b;
+        std::optional<QColor> colour;  // the colour both must have, where the construction fixes it
+    } cases[] = {
+        {86, "square 3, corner and side", {band(3), band(3)}, {0, band(3)}, QColor(33, 33, 33)},
+        {86, "square 11, corner and side", {-band(11), band(11)}, {-band(11), 0}, QColor(122, 122, 122)},
+        {86, "square 19, corner and side", {band(19), -band(19)}, {0, -band(19)}, QColor(211, 211, 211)},
+        {87, "disc, middle cell", cell(true, 22, 25), cell(false, 22, 25), {}},
+        {87, "disc, upper left cell", cell(true, 12, 18), cell(false, 12, 18), {}},
+        {87, "disc, lower right cell", cell(true, 31, 33), cell(false, 31, 33), {}},
+        {87, "disc, left edge cell", cell(true, 22, 10), cell(false, 22, 10), {}},
+        {91, "inner orange rings", ring(true, 6), ring(false, 7), QColor(255, 150, 60)},
+        {91, "outer orange rings", ring(true, 16), ring(false, 17), QColor(255, 150, 60)},
+    };
+    std::map<int, RenderedFigure> pages;
+    for (const auto& c : cases) {
+        const RenderedFigure& f = pages.try_emplace(c.page, figureOf(c.page)).first->second;
+        const QColor a = f.at(c.a), b = f.at(c.b);
+        EXPECT_LE(difference(a, b), 1) << "page " << c.page << ", " << c.what << ": " << describe(a).toStdString()
+                                       << " and " << describe(b).toStdString();
+        if (c.colour)
+            EXPECT_LE(difference(a, *c.colour), 1) << "page " << c.page << ", " << c.what << ": "
+                                                   << describe(a).toStdString();
+    }
+    // The disc textures are the faint ones: the left surround spans far more greys than the disc.
+    const RenderedFigure& chubb = pages.at(87);
+    int surroundLow = 255, surroundHigh = 0, discLow = 255, discHigh = 0;
+    for (int column = 0; column < 50; ++column) {
+        const int s = chubb.at(cell(true, 2, column)).red(), d = chubb.at(cell(true, 22, column / 5 + 20)).red();
+        surroundLow = std::min(surroundLow, s), surroundHigh = std::max(surroundHigh, s);
+        discLow = std::min(discLow, d), discHigh = std::max(discHigh, d);
+    }
+    EXPECT_GE(surroundHigh - surroundLow, 200);
+    EXPECT_LE(discHigh - discLow, 100);
+}
+
+// Figures whose illusion needs a grey to rise steadily along a path: the sawtooth ramps of the
+// peripheral drift (which turn the way the grey rises), the rim of the expanding hole and the
+// steps of the nested squares. Each case samples a path in figure units and bounds every step.
+TEST(FigureMeasures, GreysRiseSteadilyAlongTheirPaths)
+{
+    // Page 97: the middle ring (radius 1.35 to 2.05) has ten patches of 36 degrees, starting half a
+    // patch on; each rises from black to white in 24 steps, clockwise on the left disc (angles
+    // grow clockwise on the page) and anticlockwise on the right one.
+    auto drift = [](bool left) {
+        std::vector<QPointF> path;
+        for (int step = 1; step < 24; step += 4) {
+            const double degrees = (0.5 + (step + 0.5) / 24) * 36;
+            path.push_back(polar(QPointF(left ? -3.05 : 3.05, 0), 1.7, left ? degrees : -degrees));
+        }
+        return path;
+    };
+    // Page 99: out from the black middle of the hole across its rim, to the white at 1.45 units.
+    std::vector<QPointF> rim;
+    for (int i = 0; i <= 12; ++i)
+        rim.push_back(polar({0, 0}, 0.3 + 1.1 * i / 12, 100));
+    // Page 86: from the outermost square in to the middle, one point per square, mid-side.
+    std::vector<QPointF> squares;
+    for (int i = 0; i < 24; ++i)
+        squares.push_back({0, 2.8 * (24 - i - 0.5) / 24});
+    const struct {
+        int page;
+        const char* what;
+        std::vector<QPointF> path;
+        int minStep, maxStep;  // bounds of the rise of grey from one point to the next
+        int first, last;       // the greys the path must start and end at (within 12)
+    } cases[] = {
+        {97, "left disc, clockwise", drift(true), 40, 48, 22, 233},
+        {97, "right disc, anticlockwise", drift(false), 40, 48, 22, 233},
+        {99, "rim of the hole", rim, 0, 40, 0, 255},
+        {86, "nested squares", squares, 10, 12, 0, 255},
+    };
+    std::map<int, RenderedFigure> pages;
+    for (const auto& c : cases) {
+        const RenderedFigure& f = pages.try_emplace(c.page, figureOf(c.page)).first->second;
+        std::vector<int> greys;
+        for (const QPointF& p : c.path) {
+            const QColor colour = f.at(p);
+            EXPECT_LE(difference(colour, QColor(colour.red(), colour.red(), colour.red())), 1)
+                << "page " << c.page << ", " << c.what << ": not grey";
+            greys.push_back(colour.red());
+        }
+        for (size_t i = 1; i < greys.size(); ++i) {
+            EXPECT_GE(greys[i] - greys[i - 1], c.minStep) << "page " << c.page << ", " << c.what << ", point " << i;
+            EXPECT_LE(greys[i] - greys[i - 1], c.maxStep) << "page " << c.page << ", " << c.what << ", point " << i;
+        }
+        EXPECT_NEAR(greys.front(), c.first, 12) << "page " << c.page << ", " << c.what;
+        EXPECT_NEAR(greys.back(), c.last, 12) << "page " << c.page << ", " << c.what;
+    }
+}
+
+// Page 105: the right field of the stereogram repeats the left one dot for dot, but for the
+// central square of 20 x 20 dots, which lies two dots further right; only the strip it uncovers
+// is new. Each field is 50 x 50 dots of 0.098 units.
+TEST(FigureMeasures, StereogramFieldsDifferOnlyByTheShiftedSquare)
+{
+    const RenderedFigure f = figureOf(105);
+    const double dot = 4.9 / 50;
+    auto black = [&](bool left, int row, int column) {
+        const QPointF corner(left ? -5.3 : 0.4, -2.15);
+        return f.at(corner + QPointF((column + 0.5) * dot, (row + 0.5) * dot)).red() < 128;
+    };
+    int mismatches = 0, shiftedMatches = 0, blacks = 0;
+    for (int row = 0; row < 50; ++row)
+        for (int column = 0; column < 50; ++column) {
+            const bool inSquareRows = row >= 15 && row < 35;
+            blacks += black(true, row, column);
+            if (inSquareRows && column >= 17 && column < 37) {
+                EXPECT_EQ(black(false, row, column), black(true, row, column - 2)) << row << ", " << column;
+                shiftedMatches += black(false, row, column) == black(true, row, column);
+            } else if (!(inSquareRows && column >= 15 && column < 17)) {
+                mismatches += black(false, row, column) != black(true, row, column);
+            }
+        }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_LT(shiftedMatches, 300) << "the square is not shifted";  // of 400; chance alone gives about 200
+    EXPECT_NEAR(blacks, 1250, 150) << "half the dots should be black";
 }
 
 TEST(OtherDrawings, CoverIsOneBitmapOfTheCoverSize)
