@@ -525,6 +525,11 @@ constexpr Construction kConstructions[] = {
 // ---- pages 1-30 ----
 
 // ---- pages 31-58 ----
+{45, "Cinco peldaños cuadrados (huella = contrahuella) vistos de lado forman un perfil en zigzag que sube "
+     "hacia la derecha; una copia idéntica del perfil, desplazada por una diagonal larga hacia arriba y a la "
+     "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
+     "La pared lateral (el perfil cerrado por una vertical bajo el último peldaño y por el suelo) se dibuja "
+     "solo en uno de los dos perfiles. Solo líneas, ninguna cara rellena."},
 
 // ---- pages 59-85 ----
 
