@@ -231,9 +231,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {50, "Triángulo de Penrose", "Lionel y Roger Penrose", 1958,
  "Cada esquina de este triángulo es correcta, pero el objeto entero no puede existir.\n\n"
  "El ojo interpreta el dibujo por partes y no nota la contradicción hasta que recorre la figura completa."},
-{51, "El tridente imposible", "", 0,
- "Por la izquierda tiene tres dientes redondos; por la derecha, dos brazos rectangulares. "
- "Tape una mitad y cada parte tiene sentido; mire el conjunto y no lo tiene.\n\n"
+{51, "El tridente imposible", "D. H. Schuster", 1964,
+ "Por la izquierda tiene tres dientes redondos; por la derecha, dos brazos rectangulares. Las mismas "
+ "seis líneas recorren la figura de un extremo a otro. Tape una mitad y cada parte tiene sentido; mire el conjunto y no lo tiene.\n\n"
  "Es el final de esta sección: el ojo acepta una lectura local aunque no encaje con el resto."},
 
 // ---- Ilusiones de contraste (52-95): claridad, color y bordes ----
@@ -530,6 +530,11 @@ constexpr Construction kConstructions[] = {
      "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
      "La pared lateral (el perfil cerrado por una vertical bajo el último peldaño y por el suelo) se dibuja "
      "solo en uno de los dos perfiles. Solo líneas, ninguna cara rellena."},
+{51, "Seis rectas paralelas, equidistantes y de la misma longitud, recorren toda la figura. A la "
+     "izquierda, cada par (1-2, 3-4, 5-6) es el borde superior e inferior de un diente cilíndrico que acaba "
+     "en una elipse; a la derecha, las rectas 1-2-3 son la arista superior trasera, la superior delantera y "
+     "la inferior de una barra de sección rectangular, y 4-5-6 las de la otra. Cada barra termina en una "
+     "vertical y en la arista oblicua de su cara superior."},
 
 // ---- pages 59-85 ----
 
