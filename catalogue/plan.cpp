@@ -149,9 +149,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La diferencia con el tablero anterior es una delgada línea gris entre las filas, como el mortero "
  "de una pared."},
 {31, "El muro de la cafetería en círculo", "", 0,
- "Si el muro de la cafetería se dobla en anillos, los anillos parecen una espiral.\n\n"
- "Es la misma transformación de la espiral de Fraser: la inclinación aparente de cada tramo se acumula "
- "a lo largo de toda la vuelta."},
+ "Si el muro de la cafetería se dobla en anillos, los anillos parecen una espiral. Son círculos: "
+ "siga uno con el dedo.\n\n"
+ "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido. Todas las "
+ "líneas grises parecen inclinarse hacia el mismo lado, y la inclinación se acumula a lo largo de la "
+ "vuelta, como en la espiral de Fraser."},
 {32, "El papel de la línea gris", "", 0,
  "La ilusión del muro depende del mortero. Con una línea gris, de brillo intermedio entre el blanco y el "
  "negro, las filas se inclinan.\n\n"
@@ -525,6 +527,12 @@ constexpr Construction kConstructions[] = {
 // ---- pages 1-30 ----
 
 // ---- pages 31-58 ----
+{31, "Once anillos concéntricos de baldosas entre un radio interior de 1,25 y uno exterior de 3,05 "
+     "unidades; 32 baldosas por anillo, negras y blancas alternas, de modo que en el radio medio cada baldosa "
+     "es unas 3 veces más larga que alta. Líneas de mortero gris medio (128) de 0,032 unidades, una "
+     "quinta parte del alto de un anillo. Cada anillo está girado media baldosa más que el anterior, "
+     "siempre en el mismo sentido (el desplazamiento de medio ladrillo del muro de la cafetería, sin "
+     "alternar)."},
 {45, "Cinco peldaños cuadrados (huella = contrahuella) vistos de lado forman un perfil en zigzag que sube "
      "hacia la derecha; una copia idéntica del perfil, desplazada por una diagonal larga hacia arriba y a la "
      "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
