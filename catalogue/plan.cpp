@@ -187,9 +187,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {40, "Correcciones ópticas del Partenón", "", 0,
  "Los arquitectos griegos conocían estas ilusiones. Una columna recta parece más delgada en el centro, "
  "y un suelo plano muy largo parece hundido.\n\n"
- "En el Partenón las columnas se estrechan hacia arriba con una ligera curva convexa, el éntasis, "
- "en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, para que "
- "el templo se viera recto. En el dibujo las curvas están exageradas."},
+ "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
+ "el éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
+ "para que el templo se viera recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
 {41, "¿Por qué engaña Müller-Lyer?", "Richard Gregory", 0,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
@@ -533,6 +533,12 @@ constexpr Construction kConstructions[] = {
      "quinta parte del alto de un anillo. Cada anillo está girado media baldosa más que el anterior, "
      "siempre en el mismo sentido (el desplazamiento de medio ladrillo del muro de la cafetería, sin "
      "alternar)."},
+{40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
+     "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior con un "
+     "abombamiento máximo a unos dos quintos de la altura; entablamento de un tercio de la altura de la "
+     "columna; frontón inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
+     "un 4 % de la anchura de la fachada (en el templo, unos 6 cm en 31 m: curvas exageradas unas veinte "
+     "veces). Una recta roja, tangente a los extremos del escalón inferior, muestra la curva."},
 {45, "Cinco peldaños cuadrados (huella = contrahuella) vistos de lado forman un perfil en zigzag que sube "
      "hacia la derecha; una copia idéntica del perfil, desplazada por una diagonal larga hacia arriba y a la "
      "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
