@@ -224,7 +224,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Joseph Jastrow la usó en 1899 para mostrar que ver también es interpretar."},
 {48, "Figura y fondo en un mosaico", "", 0,
  "En este mosaico no hay fondo: las piezas blancas y las negras tienen la misma forma. A veces vemos "
- "flechas blancas sobre fondo negro y a veces flechas negras sobre fondo blanco.\n\n"
+ "flechas negras que apuntan a la derecha sobre fondo blanco, y a veces flechas blancas que apuntan a la "
+ "izquierda sobre fondo negro.\n\n"
  "Lo que tomamos por fondo parece seguir por detrás de la figura."},
 {49, "Triángulo de Kanizsa", "Gaetano Kanizsa", 1955,
  "Vemos un triángulo blanco, más blanco que el fondo, tapando tres círculos negros y otro triángulo. "
@@ -544,6 +545,13 @@ constexpr Construction kConstructions[] = {
      "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
      "La pared lateral (el perfil cerrado por una vertical bajo el último peldaño y por el suelo) se dibuja "
      "solo en uno de los dos perfiles. Solo líneas, ninguna cara rellena."},
+{48, "Cinco filas de una unidad de alto, en un rectángulo de 12,5 × 5 unidades. Cada flecha tiene un "
+     "astil de 1,5 unidades de largo y una fila de alto, y una punta triangular de una unidad de largo cuyas "
+     "aletas entran media fila en las filas vecinas (la base de la punta mide dos filas). Filas de flechas "
+     "negras hacia la derecha alternan con filas de flechas blancas hacia la izquierda, que son las mismas "
+     "flechas giradas media vuelta: cada punta blanca encaja entre las aletas de las dos puntas negras de "
+     "encima y de debajo, y la punta de cada flecha toca la cola de la siguiente. Las piezas cubren el plano "
+     "sin huecos ni solapes."},
 {51, "Seis rectas paralelas, equidistantes y de la misma longitud, recorren toda la figura. A la "
      "izquierda, cada par (1-2, 3-4, 5-6) es el borde superior e inferior de un diente cilíndrico que acaba "
      "en una elipse; a la derecha, las rectas 1-2-3 son la arista superior trasera, la superior delantera y "
