@@ -534,6 +534,10 @@ constexpr Construction kConstructions[] = {
      "quinta parte del alto de un anillo. Cada anillo está girado media baldosa más que el anterior, "
      "siempre en el mismo sentido (el desplazamiento de medio ladrillo del muro de la cafetería, sin "
      "alternar)."},
+{36, "Seis filas de trece cuadrados negros de lado 1, separados por huecos blancos de 0,12. En cada cuadrado, "
+     "dos cuadraditos blancos de lado 0,22 (algo más de un quinto del lado) pegados a dos esquinas opuestas, "
+     "sin margen negro: arriba a la izquierda y abajo a la derecha en las filas impares, arriba a la derecha "
+     "y abajo a la izquierda en las pares."},
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
      "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior con un "
      "abombamiento máximo a unos dos quintos de la altura; entablamento de un tercio de la altura de la "
