@@ -156,16 +156,16 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "vuelta, como en la espiral de Fraser."},
 {32, "El papel de la línea gris", "", 0,
  "La ilusión del muro depende del mortero. Con una línea gris, de brillo intermedio entre el blanco y el "
- "negro, las filas se inclinan.\n\n"
+ "negro, las filas parecen inclinarse.\n\n"
  "Si la línea es negra, como las baldosas oscuras, o si es muy gruesa, la ilusión se debilita."},
 {33, "Muro de la cafetería: ejercicio", "", 0,
- "En este ejercicio se puede ver cómo el ancho de las líneas que separan las capas y el desplazamiento "
- "de las capas actúan sobre la ilusión del muro de la cafetería."},
+ "En este ejercicio puede ver cómo actúan sobre la ilusión del muro de la cafetería el ancho de las líneas "
+ "que separan las capas de baldosas y el desplazamiento de las capas."},
 {34, "Tablero abombado", "Akiyoshi Kitaoka", 0,
  "Es un tablero de ajedrez plano, con líneas rectas. Los pequeños cuadros blancos y negros colocados en "
  "las esquinas lo hacen parecer abombado, como un globo.\n\n"
- "Los puntos pequeños actúan como los segmentos de la cuerda torcida: inclinan los bordes."},
-{35, "Ilusión de Giovanelli", "", 0,
+ "Los cuadros pequeños actúan como los segmentos de la cuerda torcida: inclinan los bordes."},
+{35, "Ilusión de Giovanelli", "Guido Giovanelli", 1966,
  "Los puntos negros están en una línea recta. Como cada uno está dentro de un círculo colocado a distinta "
  "altura, los puntos parecen subir y bajar.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
@@ -183,17 +183,17 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
  "Los dos dibujos tienen las mismas barras grises; solo cambia la posición de las cuñas negras. "
  "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
- "uno tras otro."},
+ "uno tras otro, y “parar” para detener el cambio."},
 {40, "Correcciones ópticas del Partenón", "", 0,
  "Los arquitectos griegos conocían estas ilusiones. Una columna recta parece más delgada en el centro, "
  "y un suelo plano muy largo parece hundido.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "el éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
  "para que el templo se viera recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
-{41, "¿Por qué engaña Müller-Lyer?", "Richard Gregory", 0,
+{41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 0,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
- "Lo que parece lejano lo vemos más grande. La explicación no cubre todos los casos, y la discusión sigue abierta."},
+ "Si dos líneas forman en el ojo imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los casos, y la discusión sigue abierta."},
 {42, "¿Por qué nos engañan estas figuras?", "", 0,
  "El ojo no mide: compara. Compara cada línea con las que la rodean, cada ángulo con su vecino y cada "
  "figura con la profundidad que cree ver.\n\n"
@@ -219,9 +219,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "en 1915 para estudiar la figura y el fondo.\n\n"
  "El borde pertenece a la copa o a los perfiles, pero nunca a los dos al mismo tiempo."},
 {47, "Pato o conejo", "Joseph Jastrow", 1899,
- "Si mira a la izquierda, ve un pato con el pico abierto. Si mira a la derecha, ve un conejo con las "
+ "Mirando hacia la izquierda es un pato con el pico abierto; mirando hacia la derecha, un conejo con las "
  "orejas hacia atrás.\n\n"
- "Joseph Jastrow la usó en 1899 para mostrar que ver también es interpretar."},
+ "El dibujo apareció en 1892 en la revista alemana Fliegende Blätter. Joseph Jastrow lo usó en 1899 para "
+ "mostrar que ver también es interpretar."},
 {48, "Figura y fondo en un mosaico", "", 0,
  "En este mosaico no hay fondo: las piezas blancas y las negras tienen la misma forma. A veces vemos "
  "flechas negras que apuntan a la derecha sobre fondo blanco, y a veces flechas blancas que apuntan a la "
@@ -232,7 +233,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Sin embargo, ese triángulo no está dibujado: sus bordes no existen.\n\n"
  "El ojo prefiere una figura que tapa a otras antes que tres círculos mordidos por casualidad."},
 {50, "Triángulo de Penrose", "Lionel y Roger Penrose", 1958,
- "Cada esquina de este triángulo es correcta, pero el objeto entero no puede existir.\n\n"
+ "Cada esquina de este triángulo es correcta, pero el objeto entero no puede existir. Oscar Reutersvärd "
+ "dibujó una figura así por primera vez en 1934; los Penrose la publicaron, sin conocerla, en 1958.\n\n"
  "El ojo interpreta el dibujo por partes y no nota la contradicción hasta que recorre la figura completa."},
 {51, "El tridente imposible", "D. H. Schuster", 1964,
  "Por la izquierda tiene tres dientes redondos; por la derecha, dos brazos rectangulares. Las mismas "
@@ -255,13 +257,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada punto de la barra se compara con el fondo que tiene al lado."},
 {55, "Contraste simultáneo de color", "Michel Eugène Chevreul", 1839,
  "Los dos cuadrados del centro tienen el mismo gris. Sobre el fondo rojo parece verdoso; "
- "sobre el fondo verde parece rosado.\n\n"
+ "sobre el fondo verde parece rosado. El gris, el rojo y el verde son igual de luminosos: solo cambia el "
+ "tono.\n\n"
  "El químico Chevreul lo estudió en una fábrica de tapices: los tintoreros creían que sus tintes fallaban."},
 {56, "Colores y grises", "", 0,
  "Las ilusiones de contraste no solamente se dan entre blanco y negro. En este ejercicio se puede "
  "visualizar la percepción de brillo de cuadros de un cierto color variando el brillo de las bandas grises."},
-{57, "Anillo de Benusi", "", 0,
- "Anillo de Benusi: un anillo gris uniforme sobre un fondo mitad negro y mitad blanco parece de un solo gris "
+{57, "Anillo de Benussi", "Vittorio Benussi y Kurt Koffka", 0,
+ "Anillo de Benussi: un anillo gris uniforme sobre un fondo mitad negro y mitad blanco parece de un solo gris "
  "(fig. 1). Si una línea lo divide, cada mitad toma el contraste de su fondo (fig. 2), y separadas las "
  "mitades la diferencia aumenta (fig. 3).\n\n"
  "En la figura de la izquierda, haga el ejercicio de desplazar el lápiz hacia la derecha o hacia la "
@@ -561,6 +564,10 @@ constexpr Construction kConstructions[] = {
      "en una elipse; a la derecha, las rectas 1-2-3 son la arista superior trasera, la superior delantera y "
      "la inferior de una barra de sección rectangular, y 4-5-6 las de la otra. Cada barra termina en una "
      "vertical y en la arista oblicua de su cara superior."},
+{55, "Dos campos iguales, rojo (224, 64, 64) y verde (44, 140, 60), con un cuadrado gris (124) en el centro "
+     "de cada uno, de lado algo menor que un quinto del campo. El rojo, el verde y el gris tienen la misma "
+     "luminancia relativa, 0,20 (ley de Kirschmann: la inducción de color es máxima cuando el gris solo "
+     "difiere del fondo en el tono)."},
 
 // ---- pages 59-85 ----
 
