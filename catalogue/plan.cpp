@@ -154,21 +154,23 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
  "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
 {31, "El muro de la cafetería en círculo", "", 0,
- "Si el muro de la cafetería se dobla en anillos, los anillos parecen una espiral.\n\n"
- "Es la misma transformación de la espiral de Fraser: la inclinación aparente de cada tramo se acumula "
- "a lo largo de toda la vuelta."},
+ "Si el muro de la cafetería se dobla en anillos, los anillos parecen una espiral. Son círculos: "
+ "siga uno con el dedo.\n\n"
+ "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido. Todas las "
+ "líneas grises parecen inclinarse hacia el mismo lado, y la inclinación se acumula a lo largo de la "
+ "vuelta, como en la espiral de Fraser."},
 {32, "El papel de la línea gris", "", 0,
  "La ilusión del muro depende del mortero. Con una línea gris, de brillo intermedio entre el blanco y el "
- "negro, las filas se inclinan.\n\n"
+ "negro, las filas parecen inclinarse.\n\n"
  "Si la línea es negra, como las baldosas oscuras, o si es muy gruesa, la ilusión se debilita."},
 {33, "Muro de la cafetería: ejercicio", "", 0,
- "En este ejercicio se puede ver cómo el ancho de las líneas que separan las capas y el desplazamiento "
- "de las capas actúan sobre la ilusión del muro de la cafetería."},
+ "En este ejercicio puede ver cómo actúan sobre la ilusión del muro de la cafetería el ancho de las líneas "
+ "que separan las capas de baldosas y el desplazamiento de las capas."},
 {34, "Tablero abombado", "Akiyoshi Kitaoka", 0,
  "Es un tablero de ajedrez plano, con líneas rectas. Los pequeños cuadros blancos y negros colocados en "
  "las esquinas lo hacen parecer abombado, como un globo.\n\n"
- "Los puntos pequeños actúan como los segmentos de la cuerda torcida: inclinan los bordes."},
-{35, "Ilusión de Giovanelli", "", 0,
+ "Los cuadros pequeños actúan como los segmentos de la cuerda torcida: inclinan los bordes."},
+{35, "Ilusión de Giovanelli", "Guido Giovanelli", 1966,
  "Los puntos negros están en una línea recta. Como cada uno está dentro de un círculo colocado a distinta "
  "altura, los puntos parecen subir y bajar.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
@@ -186,17 +188,17 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
  "Los dos dibujos tienen las mismas barras grises; solo cambia la posición de las cuñas negras. "
  "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
- "uno tras otro."},
+ "uno tras otro, y “parar” para detener el cambio."},
 {40, "Correcciones ópticas del Partenón", "", 0,
  "Los arquitectos griegos conocían estas ilusiones. Una columna recta parece más delgada en el centro, "
  "y un suelo plano muy largo parece hundido.\n\n"
- "En el Partenón las columnas se estrechan hacia arriba con una ligera curva convexa, el éntasis, "
- "en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, para que "
- "el templo se viera recto. En el dibujo las curvas están exageradas."},
-{41, "¿Por qué engaña Müller-Lyer?", "Richard Gregory", 0,
+ "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
+ "el éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
+ "para que el templo se viera recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
+{41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 0,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
- "Lo que parece lejano lo vemos más grande. La explicación no cubre todos los casos, y la discusión sigue abierta."},
+ "Si dos líneas forman en el ojo imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los casos, y la discusión sigue abierta."},
 {42, "¿Por qué nos engañan estas figuras?", "", 0,
  "El ojo no mide: compara. Compara cada línea con las que la rodean, cada ángulo con su vecino y cada "
  "figura con la profundidad que cree ver.\n\n"
@@ -222,23 +224,26 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "en 1915 para estudiar la figura y el fondo.\n\n"
  "El borde pertenece a la copa o a los perfiles, pero nunca a los dos al mismo tiempo."},
 {47, "Pato o conejo", "Joseph Jastrow", 1899,
- "Si mira a la izquierda, ve un pato con el pico abierto. Si mira a la derecha, ve un conejo con las "
+ "Mirando hacia la izquierda es un pato con el pico abierto; mirando hacia la derecha, un conejo con las "
  "orejas hacia atrás.\n\n"
- "Joseph Jastrow la usó en 1899 para mostrar que ver también es interpretar."},
+ "El dibujo apareció en 1892 en la revista alemana Fliegende Blätter. Joseph Jastrow lo usó en 1899 para "
+ "mostrar que ver también es interpretar."},
 {48, "Figura y fondo en un mosaico", "", 0,
  "En este mosaico no hay fondo: las piezas blancas y las negras tienen la misma forma. A veces vemos "
- "flechas blancas sobre fondo negro y a veces flechas negras sobre fondo blanco.\n\n"
+ "flechas negras que apuntan a la derecha sobre fondo blanco, y a veces flechas blancas que apuntan a la "
+ "izquierda sobre fondo negro.\n\n"
  "Lo que tomamos por fondo parece seguir por detrás de la figura."},
 {49, "Triángulo de Kanizsa", "Gaetano Kanizsa", 1955,
  "Vemos un triángulo blanco, más blanco que el fondo, tapando tres círculos negros y otro triángulo. "
  "Sin embargo, ese triángulo no está dibujado: sus bordes no existen.\n\n"
  "El ojo prefiere una figura que tapa a otras antes que tres círculos mordidos por casualidad."},
 {50, "Triángulo de Penrose", "Lionel y Roger Penrose", 1958,
- "Cada esquina de este triángulo es correcta, pero el objeto entero no puede existir.\n\n"
+ "Cada esquina de este triángulo es correcta, pero el objeto entero no puede existir. Oscar Reutersvärd "
+ "dibujó una figura así por primera vez en 1934; los Penrose la publicaron, sin conocerla, en 1958.\n\n"
  "El ojo interpreta el dibujo por partes y no nota la contradicción hasta que recorre la figura completa."},
-{51, "El tridente imposible", "", 0,
- "Por la izquierda tiene tres dientes redondos; por la derecha, dos brazos rectangulares. "
- "Tape una mitad y cada parte tiene sentido; mire el conjunto y no lo tiene.\n\n"
+{51, "El tridente imposible", "D. H. Schuster", 1964,
+ "Por la izquierda tiene tres dientes redondos; por la derecha, dos brazos rectangulares. Las mismas "
+ "seis líneas recorren la figura de un extremo a otro. Tape una mitad y cada parte tiene sentido; mire el conjunto y no lo tiene.\n\n"
  "Es el final de esta sección: el ojo acepta una lectura local aunque no encaje con el resto."},
 
 // ---- Ilusiones de contraste (52-95): claridad, color y bordes ----
@@ -257,13 +262,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada punto de la barra se compara con el fondo que tiene al lado."},
 {55, "Contraste simultáneo de color", "Michel Eugène Chevreul", 1839,
  "Los dos cuadrados del centro tienen el mismo gris. Sobre el fondo rojo parece verdoso; "
- "sobre el fondo verde parece rosado.\n\n"
+ "sobre el fondo verde parece rosado. El gris, el rojo y el verde son igual de luminosos: solo cambia el "
+ "tono.\n\n"
  "El químico Chevreul lo estudió en una fábrica de tapices: los tintoreros creían que sus tintes fallaban."},
 {56, "Colores y grises", "", 0,
  "Las ilusiones de contraste no solamente se dan entre blanco y negro. En este ejercicio se puede "
  "visualizar la percepción de brillo de cuadros de un cierto color variando el brillo de las bandas grises."},
-{57, "Anillo de Benusi", "", 0,
- "Anillo de Benusi: un anillo gris uniforme sobre un fondo mitad negro y mitad blanco parece de un solo gris "
+{57, "Anillo de Benussi", "Vittorio Benussi y Kurt Koffka", 0,
+ "Anillo de Benussi: un anillo gris uniforme sobre un fondo mitad negro y mitad blanco parece de un solo gris "
  "(fig. 1). Si una línea lo divide, cada mitad toma el contraste de su fondo (fig. 2), y separadas las "
  "mitades la diferencia aumenta (fig. 3).\n\n"
  "En la figura de la izquierda, haga el ejercicio de desplazar el lápiz hacia la derecha o hacia la "
@@ -598,6 +604,43 @@ constexpr Construction kConstructions[] = {
      "la prolongación aparente."},
 
 // ---- pages 31-58 ----
+{31, "Once anillos concéntricos de baldosas entre un radio interior de 1,25 y uno exterior de 3,05 "
+     "unidades; 32 baldosas por anillo, negras y blancas alternas, de modo que en el radio medio cada baldosa "
+     "es unas 3 veces más larga que alta. Líneas de mortero gris medio (128) de 0,032 unidades, una "
+     "quinta parte del alto de un anillo. Cada anillo está girado media baldosa más que el anterior, "
+     "siempre en el mismo sentido (el desplazamiento de medio ladrillo del muro de la cafetería, sin "
+     "alternar)."},
+{36, "Seis filas de trece cuadrados negros de lado 1, separados por huecos blancos de 0,12. En cada cuadrado, "
+     "dos cuadraditos blancos de lado 0,22 (algo más de un quinto del lado) pegados a dos esquinas opuestas, "
+     "sin margen negro: arriba a la izquierda y abajo a la derecha en las filas impares, arriba a la derecha "
+     "y abajo a la izquierda en las pares."},
+{40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
+     "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior con un "
+     "abombamiento máximo a unos dos quintos de la altura; entablamento de un tercio de la altura de la "
+     "columna; frontón inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
+     "un 4 % de la anchura de la fachada (en el templo, unos 6 cm en 31 m: curvas exageradas unas veinte "
+     "veces). Una recta roja, tangente a los extremos del escalón inferior, muestra la curva."},
+{45, "Cinco peldaños cuadrados (huella = contrahuella) vistos de lado forman un perfil en zigzag que sube "
+     "hacia la derecha; una copia idéntica del perfil, desplazada por una diagonal larga hacia arriba y a la "
+     "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
+     "La pared lateral (el perfil cerrado por una vertical bajo el último peldaño y por el suelo) se dibuja "
+     "solo en uno de los dos perfiles. Solo líneas, ninguna cara rellena."},
+{48, "Cinco filas de una unidad de alto, en un rectángulo de 12,5 × 5 unidades. Cada flecha tiene un "
+     "astil de 1,5 unidades de largo y una fila de alto, y una punta triangular de una unidad de largo cuyas "
+     "aletas entran media fila en las filas vecinas (la base de la punta mide dos filas). Filas de flechas "
+     "negras hacia la derecha alternan con filas de flechas blancas hacia la izquierda, que son las mismas "
+     "flechas giradas media vuelta: cada punta blanca encaja entre las aletas de las dos puntas negras de "
+     "encima y de debajo, y la punta de cada flecha toca la cola de la siguiente. Las piezas cubren el plano "
+     "sin huecos ni solapes."},
+{51, "Seis rectas paralelas, equidistantes y de la misma longitud, recorren toda la figura. A la "
+     "izquierda, cada par (1-2, 3-4, 5-6) es el borde superior e inferior de un diente cilíndrico que acaba "
+     "en una elipse; a la derecha, las rectas 1-2-3 son la arista superior trasera, la superior delantera y "
+     "la inferior de una barra de sección rectangular, y 4-5-6 las de la otra. Cada barra termina en una "
+     "vertical y en la arista oblicua de su cara superior."},
+{55, "Dos campos iguales, rojo (224, 64, 64) y verde (44, 140, 60), con un cuadrado gris (124) en el centro "
+     "de cada uno, de lado algo menor que un quinto del campo. El rojo, el verde y el gris tienen la misma "
+     "luminancia relativa, 0,20 (ley de Kirschmann: la inducción de color es máxima cuando el gris solo "
+     "difiere del fondo en el tono)."},
 
 // ---- pages 59-85 ----
 {67, "Rejilla cuadrada de 21 × 21 líneas negras de 0,024 unidades (algo más de 1 píxel al tamaño de "

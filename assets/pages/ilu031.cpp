@@ -8,18 +8,31 @@
 
 namespace assets {
 
+// The rings of the wall: how many, how many tiles each, and how far each is turned beyond the one
+// inside it (in tiles). Few long tiles: the courses of a café wall are longer than they are high.
+namespace {
+constexpr int kRings = 11;
+constexpr int kTiles = 32;
+constexpr double kTurnPerRing = 0.5;
+}  // namespace
+
 void ilu031(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 6, 6, 2300);
-    constexpr int rings = 7, tiles = 28;
-    const double r0 = 0.55, step = 0.33, mortar = 0.035;
-    for (int k = 0; k < rings; ++k) {
-        const double a = r0 + k * step + mortar, b = r0 + (k + 1) * step - mortar;
-        // Every ring turned a quarter tile further than the one inside it, always the same way: the
-        // tilts of all the rings add up and the rings read as a spiral.
-        const double da = 2 * M_PI / tiles, offset = k * da * 0.25;
-        f.ring(QPointF(0, 0), r0 + k * step - mortar, r0 + k * step + mortar, QColor(0x88, 0x88, 0x88));
-        for (int j = 0; j < tiles; ++j) {
+    Figure f = page.figure(Arrangement::TextLeft, 6.2, 6.2, 2300);
+    const double inner = 1.25, outer = 3.05, mortar = 0.032;
+    const double step = (outer - inner) / kRings;
+    const QColor grey(0x80, 0x80, 0x80);
+    const double da = 2 * M_PI / kTiles;
+    // Mortar first, as one grey disc-ring under the tiles; the tiles then leave thin grey lines
+    // between the courses.
+    f.ring(QPointF(0, 0), inner - mortar / 2, outer + mortar / 2, grey);
+    for (int k = 0; k < kRings; ++k) {
+        const double a = inner + k * step + mortar / 2, b = inner + (k + 1) * step - mortar / 2;
+        // Every ring is turned half a tile further than the one inside it, always the same way, as
+        // every course of a café wall shifted by half a tile in one direction: each mortar line
+        // seems tilted the same way all round, and the rings read as one spiral.
+        const double offset = k * kTurnPerRing * da;
+        for (int j = 0; j < kTiles; ++j) {
             page.fillOnly(j % 2 ? Qt::white : Qt::black);
             QPolygonF p;
             for (int i = 0; i <= 4; ++i)
@@ -29,7 +42,6 @@ void ilu031(Page& page)
             f.polygon(p);
         }
     }
-    f.ring(QPointF(0, 0), r0 + rings * step - mortar, r0 + rings * step + mortar, QColor(0x88, 0x88, 0x88));
 }
 
 }  // namespace assets

@@ -10,42 +10,71 @@ namespace assets {
 
 void ilu040(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 7, 5, 2400);
-    const QColor stone(0xE6, 0xDB, 0xC3), edge(0x7A, 0x6A, 0x50);
+    Figure f = page.figure(Arrangement::TextLeft, 7.6, 4.9, 2400);
+    const QColor stone(0xE6, 0xDB, 0xC3), edge(0x6A, 0x5A, 0x40), red(0xC6, 0x28, 0x28);
+    // The front after the temple's proportions: eight columns, the lower diameter 0.44 of the
+    // spacing between axes, the height five and a half diameters; an entablature a third of the
+    // column high and a pediment sloping at about 13 degrees. The curves are exaggerated some
+    // twenty times, so that they show at this size.
+    constexpr int columns = 8;
+    const double spacing = 0.9, diameter = 0.4, height = 2.2, entablature = 0.68;
+    const double halfFront = 3.5, floorY = 1.75, rise = 0.3;
+    // The stylobate, the floor the columns stand on, rises in a curve towards the middle; the
+    // entablature follows the same curve, so the columns are all of one height.
+    auto floorAt = [&](double x) { return floorY - rise * (1 - (x / halfFront) * (x / halfFront)); };
+    auto curve = [&](double dy, double from, double to) {
+        QPolygonF p;
+        for (int i = 0; i <= 32; ++i) {
+            const double x = from + (to - from) * i / 32;
+            p << QPointF(x, floorAt(x) + dy);
+        }
+        return p;
+    };
     page.pen(edge, 0);
     page.brush(stone);
-    // Pediment and entablature.
-    f.polygon(QPolygonF({QPointF(-3.3, -1.6), QPointF(0, -2.5), QPointF(3.3, -1.6)}));
-    f.rect(QRectF(-3.3, -1.6, 6.6, 0.55));
-    // Stylobate curved slightly upwards in the middle (exaggerated).
-    auto floorAt = [](double x) { return 1.9 - 0.18 * (1 - (x / 3.4) * (x / 3.4)); };
-    QPolygonF base;
-    for (int i = 0; i <= 20; ++i) {
-        const double x = -3.4 + 6.8 * i / 20;
-        base << QPointF(x, floorAt(x));
+    // Three steps under the floor, each a little wider than the one above.
+    for (int step = 2; step >= 0; --step) {
+        const double w = halfFront + 0.12 * step, top = 0.12 * step, bottom = 0.12 * (step + 1);
+        QPolygonF p = curve(top, -w, w);
+        const QPolygonF under = curve(bottom, -w, w);
+        for (auto it = under.crbegin(); it != under.crend(); ++it)
+            p << *it;
+        f.polygon(p);
     }
-    base << QPointF(3.5, 2.4) << QPointF(-3.5, 2.4);
-    f.polygon(base);
-    // Six columns standing on the curve. Each tapers upwards, not in a straight line but with a
-    // slight convex swell, the entasis (exaggerated): the half-width falls from `foot` to `neck` as
-    // the square of the height, so the profile bulges outwards from the straight taper.
-    const double top = -1.05, foot = 0.27, neck = 0.16;
-    for (int i = 0; i < 6; ++i) {
-        const double x = -2.75 + i * 1.1;
-        const double bottom = floorAt(x) + 0.02;
-        auto halfWidth = [&](double h) { return foot - (foot - neck) * h * h; };
+    // Entablature and pediment.
+    const double beamTop = -height - entablature;
+    {
+        QPolygonF p = curve(beamTop, -halfFront, halfFront);
+        const QPolygonF under = curve(-height, -halfFront, halfFront);
+        for (auto it = under.crbegin(); it != under.crend(); ++it)
+            p << *it;
+        f.polygon(p);
+        QPolygonF pediment = curve(beamTop, -halfFront - 0.05, halfFront + 0.05);
+        const double eaves = floorAt(halfFront) + beamTop;
+        pediment << QPointF(0, eaves - halfFront * std::tan(13.5 * M_PI / 180));
+        f.polygon(pediment);
+    }
+    // The columns taper upwards to 0.78 of their foot, not in a straight line but with a convex
+    // swell, the entasis, greatest about two fifths of the way up.
+    for (int i = 0; i < columns; ++i) {
+        const double x = (i - (columns - 1) / 2.0) * spacing;
+        const double foot = floorAt(x);
+        auto halfWidth = [&](double t) { return diameter / 2 * (1 - 0.22 * t) + 0.045 * std::sin(M_PI * std::pow(t, 0.8)); };
         QPolygonF col;
-        for (int k = 0; k <= 16; ++k) {
-            const double h = k / 16.0;
-            col << QPointF(x - halfWidth(h), bottom + (top - bottom) * h);
+        for (int k = 0; k <= 24; ++k) {
+            const double t = k / 24.0;
+            col << QPointF(x - halfWidth(t), foot - height * t);
         }
-        for (int k = 16; k >= 0; --k) {
-            const double h = k / 16.0;
-            col << QPointF(x + halfWidth(h), bottom + (top - bottom) * h);
+        for (int k = 24; k >= 0; --k) {
+            const double t = k / 24.0;
+            col << QPointF(x + halfWidth(t), foot - height * t);
         }
         f.polygon(col);
-        f.rect(QRectF(x - 0.3, top, 0.6, 0.1));  // the abacus of the capital
+        f.rect(QRectF(x - 0.25, foot - height, 0.5, 0.1));  // the abacus of the capital
     }
+    // A straight red line under the lowest step, touching its ends, shows how far the floor curves.
+    const double ground = floorY + 0.36 + 0.02;
+    f.bar(QPointF(-halfFront - 0.5, ground), QPointF(halfFront + 0.5, ground), 0.03, red);
 }
 
 }  // namespace assets

@@ -12,7 +12,8 @@ namespace assets {
 void ilu043(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 12, 4.6);
+    // Kept well clear of "continúa".
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -60), 12, 4.6);
     const QPointF d(0.9, -0.9);
     const QPolygonF a(QRectF(-5.2, -1.4, 2.6, 2.6));
     for (int i = 0; i < 4; ++i) {

@@ -1,7 +1,5 @@
 // Page 45: Schröder's staircase: a staircase seen from above, or hanging from the ceiling.
 
-#include <cmath>
-
 #include "figure.h"
 #include "layout.h"
 #include "pages.h"
@@ -10,28 +8,31 @@ namespace assets {
 
 void ilu045(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 7, 6, 2500);
-    const int steps = 5;
-    const QPointF depth(1.6, -1.0);
-    QPolygonF profile;  // the zigzag edge of the steps, from the bottom left
-    for (int i = 0; i < steps; ++i) {
-        profile << QPointF(-3.2 + i * 0.95, 2.2 - i * 0.85) << QPointF(-3.2 + i * 0.95, 2.2 - (i + 1) * 0.85);
-    }
-    profile << QPointF(-3.2 + steps * 0.95, 2.2 - steps * 0.85);
-    // Line art only, as Schröder drew it: nothing fills a face, so nothing says which side of the
-    // steps faces the viewer, and the stairs can flip to hang from a ceiling. The near side wall (the
-    // zigzag closed by the floor and the end), the far zigzag and the edges of every step between them.
-    const QPointF bottomRight(profile.last().x(), profile.first().y());
+    Figure f = page.figure(Arrangement::TextLeft, 9.4, 8.0, 2500);
+    // The staircase's side outline: five square steps climbing to the right (risers and treads one
+    // unit long). An identical copy lies a long diagonal up and to the left, about 100 degrees away
+    // from the slope of the steps, so that no joining line runs along an edge of a step.
+    constexpr int steps = 5;
+    const QPointF origin(-0.5, 3.8);  // the foot of the first riser; the figure is centred on (0, 0)
+    const QPointF across(-4.0, -2.6);  // the width of the stairs
+    QPolygonF outline;
+    outline << origin;
+    for (int i = 0; i < steps; ++i)
+        outline << origin + QPointF(i, -(i + 1)) << origin + QPointF(i + 1, -(i + 1));
+    // Line art only, as Schröder drew it: no face is filled, so nothing says whether the treads are
+    // seen from above or from below, and the stairs flip to hang from a ceiling. The side wall (the
+    // near outline closed by a vertical under the top step and the floor) is drawn on one outline only.
+    const QPointF top = outline.last();
     QPainterPath lines;
-    lines.addPolygon(profile);
-    lines.lineTo(bottomRight);
+    lines.addPolygon(outline);
+    lines.lineTo(QPointF(top.x(), origin.y()));
     lines.closeSubpath();
-    lines.addPolygon(profile.translated(depth));
-    for (const QPointF& p : profile) {
+    lines.addPolygon(outline.translated(across));
+    for (const QPointF& p : outline) {
         lines.moveTo(p);
-        lines.lineTo(p + depth);
+        lines.lineTo(p + across);
     }
-    f.stroke(lines, 0.06, QColor(0x22, 0x22, 0x22));
+    f.stroke(lines, 0.055, QColor(0x22, 0x22, 0x22));
 }
 
 }  // namespace assets

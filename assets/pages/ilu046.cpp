@@ -12,7 +12,8 @@ namespace assets {
 
 void ilu046(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 5.4, 6, 2600);
+    // Kept well clear of "continúa".
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextLeft, 2600).adjusted(0, 0, 0, -60), 5.4, 6);
     // The right face's profile, from the top of the head down to the neck: x is the distance from the middle.
     const QPointF profile[] = {{1.5, -3.0}, {1.36, -2.5}, {1.22, -1.95}, {1.44, -1.62}, {1.34, -1.35}, {1.05, -0.98},
                                {1.38, -0.8}, {1.26, -0.58}, {1.44, -0.44}, {1.3, -0.28}, {1.55, -0.02},

@@ -10,10 +10,10 @@ namespace assets {
 
 void ilu047(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 7, 5, 2500);
+    Figure f = page.figure(Arrangement::TextLeft, 5.8, 4, 2500);
     const QColor line(0x22, 0x22, 0x22);
     // One outline: the head, and on its left a single bill open in a narrow slit (the rabbit's two
-    // ears); on the right of the head a small notch (the rabbit's mouth); the neck below.
+    // ears); on the right of the head a small notch (the rabbit's mouth).
     const QPointF head(0.9, 0.0);
     const double rx = 1.45, ry = 1.3;
     auto onHead = [&](double degrees) {
@@ -37,11 +37,9 @@ void ilu047(Page& page)
     curve(corner, QPointF(-2.3, -0.06), 0.02);                      // the lower half, out again
     shape << QPointF(-2.4, 0.12);
     curve(QPointF(-2.3, 0.3), lowerRoot, -0.12);                    // its underside, back to the head
-    // Round the head from below the bill, past the neck and the notch, over the top.
-    for (double d = 148; d >= 118; d -= 5)
-        shape << onHead(d);
-    shape << QPointF(0.25, 2.3) << QPointF(1.75, 2.3);              // the neck
-    for (double d = 62; d >= 24; d -= 4)
+    // Round the head from below the bill, past the notch, over the top. No neck: a neck below
+    // the head would make a duck of it.
+    for (double d = 148; d >= 24; d -= 4)
         shape << onHead(d);
     shape << head + QPointF(rx * 0.86, ry * 0.3);                    // the notch
     for (double d = 12; d >= -148; d -= 4)

@@ -1,9 +1,5 @@
 // Page 48: figure and ground in a mosaic of arrows of one shape.
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-
 #include <QPainterPath>
 
 #include "figure.h"
@@ -14,34 +10,40 @@ namespace assets {
 
 void ilu048(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 12, 4.8);
-    const double a = 1.5, h = 0.6, rowHeight = 1.2;
-    // White ground, and all the black arrows as one shape: arrows that meet leave no seam.
+    // Rows one unit high, black arrows pointing right and white arrows pointing left in turn. An
+    // arrow is a shaft 1.5 long and one row high and a head one unit long whose barbs reach half a
+    // row into the rows on either side. The white arrows are the black ones turned half round:
+    // a white head sits between the barbs of the two black heads above and below it, and the tip
+    // of every arrow touches the tail of the next one in its row. So the pieces fill the plane
+    // with no gap and no overlap, and either colour can be the ground.
+    constexpr int rows = 5, arrows = 5;
+    const double shaft = 1.5, head = 1.0, period = shaft + head, barb = 0.5;
+    const double width = arrows * period, height = rows;
+    // Kept well clear of "continúa", which stands under the right end of the mosaic.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -60), width, height);
+    const QRectF frame(-width / 2, -height / 2, width, height);
     page.fillOnly(Qt::white);
-    f.rect(QRectF(-6, -2.4, 12, 4.8));
+    f.rect(frame);
     QPainterPath black;
-    black.setFillRule(Qt::WindingFill);
-    for (int r = 0; r < 4; ++r) {
-        const double y = -2.4 + r * rowHeight;
-        const double dir = r % 2 ? -1 : 1;
-        for (int i = -1; i < 9; ++i) {
-            const double x = -6 + i * a + (r % 2) * a / 2;
-            // A chevron arrow: its point fits the notch of the next one.
-            QPolygonF arrow({QPointF(0, 0), QPointF(a, 0), QPointF(a + h, rowHeight / 2), QPointF(a, rowHeight),
-                             QPointF(0, rowHeight), QPointF(h, rowHeight / 2)});
-            for (QPointF& p : arrow) {
-                p.setX(dir > 0 ? x + p.x() : x + a + h - p.x());
-                p.setX(std::clamp(p.x(), -6.0, 6.0));
-                p.setY(y + p.y());
-            }
-            if ((i + r) % 2 == 0)
-                black.addPolygon(f.map(arrow));
+    for (int r = 0; r < rows; r += 2) {
+        const double y = frame.top() + r;
+        for (int j = -1; j <= arrows; ++j) {
+            const double tail = frame.left() + j * period, base = tail + shaft;
+            black.addPolygon(QPolygonF({QPointF(tail, y), QPointF(base, y), QPointF(base, y - barb),
+                                        QPointF(base + head, y + 0.5), QPointF(base, y + 1 + barb),
+                                        QPointF(base, y + 1), QPointF(tail, y + 1), QPointF(tail, y)}));
         }
     }
+    QPainterPath clip;
+    clip.addRect(frame);
+    black = black.intersected(clip).simplified();
+    QList<QPolygonF> outlines;
+    for (const QPolygonF& p : black.toSubpathPolygons())
+        outlines << f.map(p);
     page.fillOnly(Qt::black);
-    page.evenOddShape(black.simplified().toSubpathPolygons());
+    page.evenOddShape(outlines);
     page.strokeOnly(Qt::black, 0);
-    f.rect(QRectF(-6, -2.4, 12, 4.8));
+    f.rect(frame);
 }
 
 }  // namespace assets

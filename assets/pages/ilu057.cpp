@@ -1,4 +1,4 @@
-// Page 57: the "Anillo de Benusi". The four ring pictures, the pencil and its scroll bar are live
+// Page 57: the "Anillo de Benussi". The four ring pictures, the pencil and its scroll bar are live
 // controls over the upper row and the lower left; the text takes the lower right. The ring
 // drawing, its two halves and the pencil are drawings of their own, shown by those controls.
 

@@ -1,0 +1,157 @@
+// Figures whose illusion rests on a property that can be measured in the rendered page: greys whose
+// luminance matches their coloured grounds, rings turned by the same step one after another.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <complex>
+#include <map>
+#include <numbers>
+#include <vector>
+
+#include "assets/drawings.h"
+#include "metafile/wmf.h"
+
+namespace {
+
+// The page drawing rendered at a quarter of its picture box in twips (8880 x 6240), so that a
+// pixel is as long across as down and circles come out round.
+QImage renderedPage(int n)
+{
+    const wmf::ReadResult read = wmf::read(assets::drawing(QStringLiteral("ilu%1").arg(n, 3, 10, QLatin1Char('0'))));
+    QImage image(2220, 1560, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (!read.document) {
+        ADD_FAILURE() << "page " << n << " unreadable";
+        return image;
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    wmf::render(*read.document, painter, QRectF(image.rect()));
+    return image;
+}
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb c) { return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c)); }
+
+// The colour that covers most pixels among those `accept` takes.
+template <typename Accept>
+QRgb commonest(const QImage& image, Accept accept, int* count = nullptr)
+{
+    std::map<QRgb, int> seen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            if (accept(c))
+                ++seen[c];
+        }
+    QRgb best = 0;
+    int most = 0;
+    for (const auto& [c, n] : seen)
+        if (n > most)
+            best = c, most = n;
+    if (count)
+        *count = most;
+    return best;
+}
+
+bool neutralGrey(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 40 && qRed(c) < 220; }
+bool reddish(QRgb c) { return qRed(c) > qGreen(c) + 80 && qRed(c) > qBlue(c) + 80; }
+bool greenish(QRgb c) { return qGreen(c) > qRed(c) + 60 && qGreen(c) > qBlue(c) + 60; }
+
+// Colour induction is strongest when the grey differs from its coloured ground in hue alone: the
+// grey patches and their grounds have one relative luminance.
+TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
+{
+    const struct {
+        int page;
+        bool (*ground)(QRgb);
+        const char* what;
+    } cases[] = {
+        {55, reddish, "red ground"},
+        {55, greenish, "green ground"},
+    };
+    for (const auto& c : cases) {
+        const QImage image = renderedPage(c.page);
+        int greyPixels = 0, groundPixels = 0;
+        const QRgb grey = commonest(image, neutralGrey, &greyPixels);
+        const QRgb ground = commonest(image, c.ground, &groundPixels);
+        ASSERT_GT(greyPixels, 1000) << "page " << c.page << " has no grey patch";
+        ASSERT_GT(groundPixels, 10 * greyPixels / 2) << "page " << c.page << " has no " << c.what;
+        EXPECT_NEAR(luminance(ground), luminance(grey), 0.02) << "page " << c.page << ", " << c.what;
+    }
+}
+
+// Page 31: concentric rings of tiles, each turned the same step further than the one inside it, so
+// that the grey mortar circles read as one spiral.
+TEST(MeasuredFigures, CircularCafeWallTurnsEveryRingByTheSameStep)
+{
+    const QImage image = renderedPage(31);
+    const QRgb mortar = commonest(image, neutralGrey);
+    // The centre: the mean of the mortar pixels, which lie on full circles.
+    double sx = 0, sy = 0;
+    long n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == mortar)
+                sx += x, sy += y, ++n;
+    ASSERT_GT(n, 1000);
+    const QPointF centre(sx / n, sy / n);
+    // The mortar circles, outwards along a ray that runs between tiles of every ring alike.
+    std::vector<double> circles;
+    bool inside = false;
+    double start = 0;
+    for (double r = 1; centre.x() + r < image.width(); r += 0.25) {
+        const bool grey = (image.pixel(int(centre.x() + r), int(centre.y())) & 0xFFFFFF) == mortar;
+        if (grey && !inside)
+            start = r;
+        if (!grey && inside)
+            circles.push_back((start + r) / 2);
+        inside = grey;
+    }
+    ASSERT_GE(circles.size(), 5u) << "too few mortar circles";
+    // The phase of the black and white tiles round the middle of each ring.
+    std::vector<double> phase;
+    int cycles = 0;
+    for (size_t k = 0; k + 1 < circles.size(); ++k) {
+        const double r = (circles[k] + circles[k + 1]) / 2;
+        constexpr int samples = 4096;
+        std::vector<double> v(samples);
+        for (int i = 0; i < samples; ++i) {
+            const double a = 2 * std::numbers::pi * i / samples;
+            v[size_t(i)] = qGray(image.pixel(int(std::lround(centre.x() + r * std::cos(a))),
+                                             int(std::lround(centre.y() + r * std::sin(a)))));
+        }
+        auto coefficient = [&](int f) {
+            std::complex<double> sum = 0;
+            for (int i = 0; i < samples; ++i)
+                sum += v[size_t(i)] * std::polar(1.0, -2 * std::numbers::pi * f * i / samples);
+            return sum;
+        };
+        if (k == 0) {  // the number of black and white pairs round a ring
+            double strongest = 0;
+            for (int f = 4; f <= 64; ++f)
+                if (std::abs(coefficient(f)) > strongest)
+                    strongest = std::abs(coefficient(f)), cycles = f;
+        }
+        phase.push_back(std::arg(coefficient(cycles)));
+    }
+    std::vector<double> steps;
+    for (size_t k = 0; k + 1 < phase.size(); ++k)
+        steps.push_back(std::remainder(phase[k + 1] - phase[k], 2 * std::numbers::pi));
+    double mean = 0;
+    for (double s : steps)
+        mean += s / double(steps.size());
+    EXPECT_GT(std::abs(mean), 0.5) << "the rings are not turned";
+    for (size_t k = 0; k < steps.size(); ++k)
+        EXPECT_NEAR(steps[k], mean, 0.15) << "ring " << k + 1 << " turns by another step than the others";
+}
+
+}  // namespace
