@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QWindow>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
@@ -148,6 +149,27 @@ void Program::setZoom(double z) {
             Show(name);
         }
     });
+}
+
+void Program::addKey(QKeyCombination key, KeyAction action) {
+    keys_.emplace_back(key, std::move(action));
+}
+
+bool Program::globalKey(QObject* window, const QKeyEvent& key) {
+    const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
+    for (const auto& [combination, action] : keys_) {
+        if (combination != pressed)
+            continue;
+        if (key.isAutoRepeat() || depth_ > 0 || ended_)
+            return true;
+        Screen* from = nullptr;
+        for (const auto& [name, s] : loaded_)
+            if (static_cast<QObject*>(s->window().windowHandle()) == window)
+                from = s;
+        action(from);
+        return true;
+    }
+    return false;
 }
 
 double Program::largestZoom() {
