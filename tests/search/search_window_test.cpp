@@ -178,6 +178,8 @@ TEST_F(Search, EscapeAndTheCloseBoxChangeNothing) {
     const int value = behind.scrollBar("despla").Value();
     type(w, "ponzo");
     press(w, Qt::Key_Down);
+    press(w, Qt::Key_Tab);  // into the list: Escape closes from there as well
+    ASSERT_EQ(QApplication::focusWidget(), &w.list());
     press(w, Qt::Key_Escape);
     EXPECT_TRUE(searchGone());
     EXPECT_EQ(program().loaded("ilu033"), &behind);  // the very same screen, not opened again
