@@ -40,7 +40,10 @@ struct Fixture {
 
 void BM_OpenSearch(benchmark::State& state) {
     Fixture f;
-    f.open();  // the fonts and the style, once
+    QElapsedTimer first;  // the first of a run also loads the fonts of the list
+    first.start();
+    f.open();
+    state.counters["first_open_ms"] = first.nsecsElapsed() / 1e6;
     f.close();
     for (auto _ : state) {
         f.open();
