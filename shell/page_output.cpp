@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,7 +16,6 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QSvgGenerator>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -200,33 +198,10 @@ bool saveChosen(Screen& page, const QString& path, const QString& chosenFilter, 
     return true;
 }
 
-// ---- the keys and the dialogs ----
+// ---- the dialogs ----
 
-bool PageOutputKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || busy_)
-        return QObject::eventFilter(watched, event);
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (k->modifiers() != Qt::ControlModifier || (k->key() != Qt::Key_S && k->key() != Qt::Key_P))
-        return QObject::eventFilter(watched, event);
-    for (const QString& name : program_.loadedScreens()) {
-        Screen* s = program_.loaded(name);
-        if (!s || !isPage(*s) || s->window().windowHandle() != watched)
-            continue;
-        if (k->isAutoRepeat())
-            return true;
-        busy_ = true;
-        if (k->key() == Qt::Key_S)
-            save(name);
-        else
-            print(name);
-        busy_ = false;
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void PageOutputKeys::save(const QString& name) {
-    Screen& page = *program_.loaded(name);
+void savePageDialog(Program& program, const QString& name) {
+    Screen& page = *program.loaded(name);
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
@@ -260,12 +235,12 @@ void PageOutputKeys::save(const QString& name) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     // Timers went on while the dialog was open: the page is saved as it stands now.
-    if (Screen* now = program_.loaded(name))
+    if (Screen* now = program.loaded(name))
         saveChosen(*now, dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(), width->value());
 }
 
-void PageOutputKeys::print(const QString& name) {
-    Screen& page = *program_.loaded(name);
+void printPageDialog(Program& program, const QString& name) {
+    Screen& page = *program.loaded(name);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setColorMode(QPrinter::Color);
@@ -274,7 +249,7 @@ void PageOutputKeys::print(const QString& name) {
     dialog.setWindowTitle(QStringLiteral("Imprimir la página"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (Screen* now = program_.loaded(name))
+    if (Screen* now = program.loaded(name))
         printPage(*now, printer);
 }
 

@@ -4,7 +4,6 @@
 // the size of the output, and in front of it the live figures and the controls as they stand.
 
 #include <QImage>
-#include <QObject>
 #include <QRectF>
 #include <QString>
 #include <optional>
@@ -51,19 +50,9 @@ void printPage(Screen& page, QPrinter& printer);
 // What the dialogs do once the reader has chosen: save, and say in one message box why not.
 bool saveChosen(Screen& page, const QString& path, const QString& chosenFilter, int pngWidth = kPngWidth);
 
-// Ctrl+S and Ctrl+P on a page: the file dialog "Guardar la página" and the print dialog.
-class PageOutputKeys : public QObject {
-public:
-    explicit PageOutputKeys(Program& program) : program_(program) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void save(const QString& page);
-    void print(const QString& page);
-    Program& program_;
-    bool busy_ = false;  // a dialog is open
-};
+// Ctrl+S and Ctrl+P on a page: the file dialog "Guardar la página" and the print dialog. The page
+// is looked up again by name when the dialog closes: its timers went on meanwhile.
+void savePageDialog(Program& program, const QString& page);
+void printPageDialog(Program& program, const QString& page);
 
 }  // namespace shell

@@ -1,11 +1,11 @@
 #include "program.h"
 
 #include "accessible.h"
-#include "page_output.h"
 #include "zoom.h"
 
 #include <QApplication>
 #include <QBitmap>
+#include <QWindow>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
@@ -22,12 +22,10 @@ Program::Program(PictureStore::Loader drawings) : pictures_(std::move(drawings))
         QCoreApplication::installTranslator(&toolkitSpanish_);
     installAccessibility();
     zoomKeys_ = std::make_unique<ZoomKeys>(*this);
-    pageOutputKeys_ = std::make_unique<PageOutputKeys>(*this);
 }
 
 Program::~Program() {
     zoomKeys_.reset();
-    pageOutputKeys_.reset();
     for (auto& [name, screen] : loaded_) {
         screen->loaded_ = false;
         delete screen;
@@ -151,6 +149,27 @@ void Program::setZoom(double z) {
             Show(name);
         }
     });
+}
+
+void Program::addKey(QKeyCombination key, KeyAction action) {
+    keys_.emplace_back(key, std::move(action));
+}
+
+bool Program::globalKey(QObject* window, const QKeyEvent& key) {
+    const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
+    for (const auto& [combination, action] : keys_) {
+        if (combination != pressed)
+            continue;
+        if (key.isAutoRepeat() || depth_ > 0 || ended_)
+            return true;
+        Screen* from = nullptr;
+        for (const auto& [name, s] : loaded_)
+            if (static_cast<QObject*>(s->window().windowHandle()) == window)
+                from = s;
+        action(from);
+        return true;
+    }
+    return false;
 }
 
 double Program::largestZoom() {

@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTranslator>
 #include <any>
@@ -54,8 +55,14 @@ public:
     double largestZoom();
     // Watches the zoom keys and the wheel; every screen's window hands its input to it first.
     QObject* zoomKeys() const { return zoomKeys_.get(); }
-    // Watches Ctrl+S and Ctrl+P on the pages: save and print (page_output.h).
-    QObject* pageOutputKeys() const { return pageOutputKeys_.get(); }
+
+    // Keys that work on every screen besides the zoom keys (the search, the list of keys). The
+    // action learns the screen whose window had the key, or null for another window of the atlas.
+    using KeyAction = std::function<void(Screen* from)>;
+    void addKey(QKeyCombination key, KeyAction action);
+    // Runs the action of a key pressed in `window` (a screen's or another window of the atlas);
+    // false when it is none of those keys. A held key acts once; no key acts while a handler runs.
+    bool globalKey(QObject* window, const QKeyEvent& key);
 
     // Runs one handler; errors inside it end the program after a message box.
     void dispatch(const std::function<void()>& handler);
@@ -104,7 +111,7 @@ private:
     std::unique_ptr<QCursor> hand_;
     std::unique_ptr<QIcon> icon_;
     std::unique_ptr<QObject> zoomKeys_;
-    std::unique_ptr<QObject> pageOutputKeys_;
+    std::vector<std::pair<QKeyCombination, KeyAction>> keys_;
     QSize largestDesign_;
     int depth_ = 0;
     bool ended_ = false;

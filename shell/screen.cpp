@@ -298,10 +298,8 @@ void Screen::display() {
         }
         window_->showMaximized();  // nothing to do for a window taken over maximized
         appeared_.start();
-        if (QWindow* native = window_->windowHandle()) {
+        if (QWindow* native = window_->windowHandle())
             native->installEventFilter(program_.zoomKeys());  // before any control sees a key
-            native->installEventFilter(program_.pageOutputKeys());
-        }
         for (QWidget* w : tabOrder_) {
             if (w->isVisibleTo(window_) && w->isEnabled()) {
                 w->setFocus(Qt::OtherFocusReason);

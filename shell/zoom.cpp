@@ -52,6 +52,8 @@ ZoomKeys::ZoomKeys(Program& program) : program_(program) {}
 bool ZoomKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
+        if (program_.globalKey(watched, *k))
+            return true;
         if (!(k->modifiers() & Qt::ControlModifier) || (k->modifiers() & Qt::AltModifier))
             return QObject::eventFilter(watched, event);
         switch (k->key()) {

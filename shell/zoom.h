@@ -19,7 +19,8 @@ double zoomOut(double current);
 // decorations, fits into `available` pixels (at 100 % at least).
 double largestZoom(QSize designTwips, QSize frame, QSize available);
 
-// Watches the key presses and wheel turns that reach a screen's window for the zoom keys.
+// Watches the key presses and wheel turns that reach a window of the atlas for the zoom keys, and
+// for the keys the atlas adds on every screen (Program::addKey).
 class ZoomKeys : public QObject {
 public:
     explicit ZoomKeys(Program& program);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The same walk with the keyboard only: Enter on the cover, 1 on the index, Alt+Right, Alt+Left,
-# Alt+Up, Escape on the index; then a zoom in and back. The program must end with 0.
+# F1 and Escape (the list of keys), a zoom in and back, Alt+Up, Escape on the index. The program
+# must end with 0.
 set -euo pipefail
 program=$1
 
 fail() { echo "e2e keys: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 
-. "$(dirname "$0")/lib.sh"  # window, key, expect_clean_end
+. "$(dirname "$0")/lib.sh"  # window, key, gone, expect_clean_end
 
 width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 
@@ -23,6 +24,11 @@ key "$page1" alt+Right
 page2=$(window "     Espejismar      2") || fail "Alt+Right did not open page 2"
 key "$page2" alt+Left
 page1=$(window "     Espejismar      1") || fail "Alt+Left did not go back to page 1"
+key "$page1" F1
+window "Teclas" >/dev/null || fail "F1 on page 1 did not list the keys"
+key "$(window "Teclas")" Escape
+gone "Teclas" || fail "Escape did not close the list of keys"
+page1=$(window "     Espejismar      1") || fail "page 1 went with the list of keys"
 key "$page1" ctrl+plus
 page1=$(window "     Espejismar      1") || fail "page 1 did not come back after a zoom"
 key "$page1" ctrl+0

@@ -11,6 +11,16 @@ window() {
   return 1
 }
 
+# Waits up to three seconds until no visible window's title is exactly $1; fails (returns 1) if
+# one still shows then.
+gone() {
+  for _ in $(seq 1 30); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits up to five seconds for the program ($pid) to end, and fails (with the caller's `fail`)
 # unless it ends with status 0.
 expect_clean_end() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server, driven with xdotool: start, "Iniciar", every family entry of
 # the index with a turn forward and back, a double click on a page's "Índice", and "Terminar y
-# salir"; with a window manager also closing the backdrop and leafing on. Every screen must be
+# salir", and a page found with Ctrl+F; with a window manager also closing the backdrop and leafing on. Every screen must be
 # maximized with its title bar on the screen, and the program must end with 0.
 # E2E_WM names the window manager that runs (empty: none).
 set -euo pipefail
@@ -16,7 +16,7 @@ fail() {
   exit 1
 }
 
-. "$(dirname "$0")/lib.sh"  # window, expect_clean_end
+. "$(dirname "$0")/lib.sh"  # window, gone, expect_clean_end
 
 page_title() { printf '     Espejismar      %d' "$1"; }
 
@@ -118,15 +118,26 @@ kill -0 "$pid" 2>/dev/null || fail "a double click on «Índice» ended the atla
 index=$(window "     Espejismar I") || fail "a double click on «Índice» left no index"
 expect_maximized "$index" "the index after a double click"
 
+# Ctrl+F on the index, a name typed, Enter: the page opens maximized, once, and the search is gone.
+sleep 0.3
+xdotool windowfocus --sync "$index" 2>/dev/null || xdotool windowfocus "$index"
+xdotool key --clearmodifiers ctrl+f
+window "Buscar en el atlas" >/dev/null || fail "Ctrl+F on the index opened no search"
+sleep 0.3
+xdotool type --delay 40 ponzo
+xdotool key --clearmodifiers Return
+page=$(window "$(page_title 14)") || fail "Enter in the search did not open page 14"
+expect_maximized "$page" "page 14 opened from the search"
+gone "Buscar en el atlas" || fail "the search stayed open"
+[ "$(xdotool search --onlyvisible --name "^     Espejismar " | wc -l)" -eq 2 ] ||
+  fail "other windows than the backdrop and page 14 show after the search"
+index=$(back_to_index "$page")
+
 if [ -n "$wm" ]; then
   # The backdrop closed with its close box (the window manager's Alt+F4): the pages go on, each
   # maximized.
   xdotool windowactivate --sync "$backdrop" key --clearmodifiers alt+F4
-  for _ in $(seq 1 30); do
-    xdotool search --onlyvisible --name "^     Espejismar \$" >/dev/null 2>&1 || break
-    sleep 0.1
-  done
-  xdotool search --onlyvisible --name "^     Espejismar \$" >/dev/null 2>&1 && fail "the backdrop did not close"
+  gone "     Espejismar " || fail "the backdrop did not close"
   index=$(window "     Espejismar I") || fail "the index went with the backdrop"
   xdotool windowactivate --sync "$index" 2>/dev/null || true
   page=$(open_page "$index" 52 3120 2640 2484 312)
@@ -140,4 +151,4 @@ sleep 0.5  # past the double-click interval since the index appeared
 click "$index" 6720 6120 2412 420  # Terminar y salir
 
 expect_clean_end
-echo "e2e${wm:+ ($wm)}: cover, index, the five families with turns both ways, a double click, every screen maximized: ok"
+echo "e2e${wm:+ ($wm)}: cover, index, the five families with turns both ways, a double click, a search, every screen maximized: ok"

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListView>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -219,6 +220,9 @@ std::vector<Driver::Target> Driver::targets(Screen& s) const {
 }
 
 QString Driver::act() {
+    // The search and the list of keys keep the screens from input while they are open.
+    if (QWidget* open = atlas_->keyList() ? static_cast<QWidget*>(atlas_->keyList()) : atlas_->searchWindow())
+        return actInWindow(*open);
     Screen* s = front();
     if (!s)
         return "nothing";
@@ -227,7 +231,7 @@ QString Driver::act() {
     QWidget& win = s->window();
     const std::vector<Target> found = targets(*s);
 
-    std::vector<std::pair<double, std::function<QString()>>> choices;
+    Choices choices;
     for (const Target& t : found) {
         if (t.type == Target::Click) {
             choices.emplace_back(t.weight, [&win, t] {
@@ -296,6 +300,8 @@ QString Driver::act() {
         {0.1, Qt::Key_Plus, Qt::ControlModifier, "Ctrl+plus"},
         {0.1, Qt::Key_Minus, Qt::ControlModifier, "Ctrl+minus"},
         {0.05, Qt::Key_0, Qt::ControlModifier, "Ctrl+0"},
+        {0.12, Qt::Key_F, Qt::ControlModifier, "Ctrl+F"},
+        {0.04, Qt::Key_F1, Qt::NoModifier, "F1"},
     };
     for (const KeyChoice& k : keys) {
         choices.emplace_back(k.weight, [&win, k] {
@@ -326,6 +332,62 @@ QString Driver::act() {
         return QStringLiteral("wait %1 ms").arg(ms);
     });
 
+    return choose(choices);
+}
+
+QString Driver::actInWindow(QWidget& window) {
+    const bool search = &window == atlas_->searchWindow();
+    Choices choices;
+    auto key = [&](double weight, Qt::Key k, Qt::KeyboardModifiers mods, const char* name) {
+        choices.emplace_back(weight, [&window, k, mods, name] {
+            const QString title = window.windowTitle();  // the key may close it, and it goes
+            QTest::keyClick(window.windowHandle(), k, mods);
+            return QStringLiteral("key %1 in %2").arg(QLatin1String(name), title);
+        });
+    };
+    key(search ? 0.5 : 2, Qt::Key_Escape, {}, "Escape");
+    key(0.1, Qt::Key_Plus, Qt::ControlModifier, "Ctrl+plus");
+    key(0.1, Qt::Key_Minus, Qt::ControlModifier, "Ctrl+minus");
+    key(0.1, Qt::Key_F, Qt::ControlModifier, "Ctrl+F");
+    if (search) {
+        // Letters and digits that begin words and numbers of the atlas, so that lists narrow and
+        // sometimes empty.
+        const QString typed = QString(QStringLiteral("aeioucdlmnprstz0123456789 ")[below(26)]);
+        choices.emplace_back(3.0, [&window, typed] {
+            QTest::keyClicks(window.focusWidget() ? window.focusWidget() : &window, typed);
+            return QStringLiteral("type \"%1\" in the search").arg(typed);
+        });
+        key(0.6, Qt::Key_Backspace, {}, "Backspace");
+        key(1.0, Qt::Key_Down, {}, "Down");
+        key(0.3, Qt::Key_Up, {}, "Up");
+        key(0.3, Qt::Key_PageDown, {}, "PageDown");
+        key(0.1, Qt::Key_PageUp, {}, "PageUp");
+        key(0.15, Qt::Key_Home, {}, "Home");
+        key(0.15, Qt::Key_End, {}, "End");
+        key(0.3, Qt::Key_Tab, {}, "Tab");
+        key(0.8, Qt::Key_Return, {}, "Enter");
+        key(0.05, Qt::Key_F1, {}, "F1");
+        choices.emplace_back(0.4, [this] {
+            QListView& list = atlas_->searchWindow()->list();
+            const QPoint at(below(std::max(1, list.viewport()->width())), below(std::max(1, list.viewport()->height())));
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+            return QStringLiteral("click at %1,%2 in the search").arg(at.x()).arg(at.y());
+        });
+    }
+    choices.emplace_back(0.3, [&window] {
+        const QString title = window.windowTitle();
+        window.close();
+        return QStringLiteral("close %1").arg(title);
+    });
+    choices.emplace_back(1.0, [this] {
+        const int ms = 5 + below(100);  // thumbnails are drawn meanwhile
+        QTest::qWait(ms);
+        return QStringLiteral("wait %1 ms").arg(ms);
+    });
+    return choose(choices);
+}
+
+QString Driver::choose(const Choices& choices) {
     double total = 0;
     for (const auto& c : choices)
         total += c.first;
@@ -392,6 +454,14 @@ QString Driver::check(const QString& action) {
         problems << QStringLiteral("%1 pages or index open at once (%2)").arg(inFront).arg(QStringList(loaded.begin(), loaded.end()).join(", "));
     if (cover && loaded.size() > 1)
         problems << "the cover is open beside other screens";
+    // Besides the screens, the search and the list of keys, each in front of a window that shows.
+    for (QWidget* extra : {static_cast<QWidget*>(atlas_->searchWindow()), static_cast<QWidget*>(atlas_->keyList())}) {
+        if (!extra || !extra->isVisible())
+            continue;
+        expected.insert(extra);
+        if (!extra->parentWidget() || !shown.count(extra->parentWidget()))
+            problems << extra->windowTitle() + " shows in front of no window";
+    }
     if (shown != expected)
         problems << QStringLiteral("%1 windows show for %2 loaded screens").arg(shown.size()).arg(loaded.size());
 

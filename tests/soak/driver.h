@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -53,6 +54,9 @@ private:
     shell::Screen* front() const;
     std::vector<Target> targets(shell::Screen& s) const;
     QString act();                      // takes one action, says which
+    QString actInWindow(QWidget& window);  // an action in the search or the list of keys
+    using Choices = std::vector<std::pair<double, std::function<QString()>>>;  // weight, action
+    QString choose(const Choices& choices);  // takes one, at random by weight
     QString check(const QString& action);
     double uniform(double lo, double hi);
     int below(int n);
