@@ -244,7 +244,7 @@ void printPageDialog(Program& program, const QString& name) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setColorMode(QPrinter::Color);
-    printer.setDocName(QStringLiteral("Espejismar, página %1").arg(pageNumber(page)));
+    printer.setDocName(proposedFileName(page));  // also the name of a print to a file
     QPrintDialog dialog(&printer, &page.window());
     dialog.setWindowTitle(QStringLiteral("Imprimir la página"));
     if (dialog.exec() != QDialog::Accepted)
