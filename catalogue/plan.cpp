@@ -43,17 +43,17 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Por medio de los cursores\ncambie la altura y la inclinación\nde los lados, para apreciar la\nilusión en distintas condiciones.\n\n"
  "Por medio de los cursores busque que las\ndos líneas se perciban iguales. Toque el\nbotón “validar”. Seguramente, dibujó la\n"
  "línea horizontal  mayor que la vertical para\ncompensar la ilusión de que se habló en la\npantalla anterior."},
-{7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel y August Kundt", 0,
+{7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel y August Kundt", 1855,
  "Un espacio dividido parece más largo que un espacio vacío de la misma longitud. Entre las marcas de la "
  "izquierda hay muchas divisiones; entre las de la derecha no hay ninguna.\n\n"
  "Las dos distancias son iguales. Hasta cierto punto, cuantas más divisiones tiene un espacio, más largo lo vemos. "
  "Johann Joseph Oppel la describió en 1855 y August Kundt la estudió en 1863."},
-{8, "Cuadrados de Helmholtz", "Hermann von Helmholtz", 0,
+{8, "Cuadrados de Helmholtz", "Hermann von Helmholtz", 1867,
  "Los dos cuadrados son idénticos. El de rayas horizontales parece más alto y estrecho; el de rayas "
  "verticales parece más ancho.\n\n"
  "Es la misma idea de la página anterior: un espacio dividido se alarga en la dirección en que se suceden "
  "las divisiones."},
-{9, "Ilusión de Baldwin", "James Mark Baldwin", 0,
+{9, "Ilusión de Baldwin", "James Mark Baldwin", 1895,
  "Entre los cuadrados hay dos líneas de igual longitud. La que une los cuadrados pequeños parece más larga "
  "que la que une los cuadrados grandes.\n\n"
  "Comparamos cada línea con lo que tiene a su lado: junto a figuras grandes, una línea parece corta."},
@@ -64,7 +64,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {11, "Ilusión de Ebbinghaus", "Hermann Ebbinghaus", 0,
  "Los dos círculos centrales tienen el mismo tamaño. El que está rodeado de círculos grandes parece "
  "pequeño; el que está rodeado de círculos pequeños parece grande.\n\n"
- "El ojo no mide los tamaños solos: los compara con lo que los rodea."},
+ "El ojo no mide los tamaños solos: los compara con lo que los rodea. Ebbinghaus no llegó a publicar "
+ "la figura; la dio a conocer Edward Titchener en 1901."},
 {12, "Ilusión de Jastrow", "Joseph Jastrow", 1889,
  "Las dos figuras en forma de arco son exactamente iguales. Sin embargo, la de abajo parece más grande.\n\n"
  "Comparamos el borde corto de una figura con el borde largo de la otra, que está justo al lado, "
@@ -84,15 +85,15 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Una fotografía muestra que su tamaño es el mismo.\n\n"
  "Cerca del horizonte la comparamos con árboles, casas y montañas lejanas; en lo alto no hay nada con que "
  "compararla. La explicación completa todavía se discute.\n\n"
- "En un dibujo el efecto es débil: las dos lunas de la figura son iguales, y quizá la de abajo parezca "
- "algo mayor. La ilusión se aprecia de verdad en el cielo."},
+ "En un dibujo el efecto es débil: las dos lunas de la figura son iguales, y quizá la de la izquierda, "
+ "junto al horizonte, parezca algo mayor. La ilusión se aprecia de verdad en el cielo."},
 {16, "Mesas de Shepard", "Roger Shepard", 1990,
  "Los dos tableros son el mismo paralelogramo: el de la derecha es el de la izquierda girado un cuarto "
  "de vuelta. Sin embargo, la mesa de la izquierda parece larga y estrecha, y la de la derecha, casi "
  "cuadrada. Compruébelo midiendo en la pantalla los lados de los dos tableros.\n\n"
  "Las patas y el grosor de los tableros nos hacen ver las mesas en perspectiva. El ojo alarga el lado "
  "que parece alejarse en profundidad, y en cada mesa ese lado es uno distinto."},
-{17, "Ilusión de la curvatura", "Samuel Tolansky", 0,
+{17, "Ilusión de la curvatura", "Samuel Tolansky", 1964,
  "Los tres arcos pertenecen a círculos del mismo radio. El arco corto parece casi recto y el largo parece "
  "mucho más curvo.\n\n"
  "Cuando vemos solo un trozo pequeño de una curva, apenas notamos que se dobla."},
@@ -102,21 +103,21 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Zöllner la descubrió en 1860 en un dibujo de tela estampada. Con este tipo de figuras empieza "
  "un grupo nuevo: ilusiones de dirección."},
 {19, "Ilusión de Hering", "Ewald Hering", 1861,
- "Las dos líneas rojas son rectas y paralelas. Sobre un abanico de rayos parecen curvarse hacia fuera, "
+ "Las dos líneas rojas son rectas y paralelas. Sobre un haz de rayos parecen curvarse hacia fuera, "
  "alejándose del centro.\n\n"
  "Los rayos cortan las líneas en ángulos distintos, y el ojo agranda los ángulos agudos."},
-{20, "Ilusión de Wundt", "Wilhelm Wundt", 0,
+{20, "Ilusión de Wundt", "Wilhelm Wundt", 1898,
  "Es la ilusión de Hering al revés. Las líneas rojas, también rectas y paralelas, parecen curvarse hacia "
  "dentro porque los rayos convergen a los lados y no en el centro.\n\n"
  "El mismo mecanismo dobla las rectas en un sentido o en el otro."},
 {21, "Ilusión de Orbison", "William Orbison", 1939,
- "El cuadrado está dibujado sobre un fondo de rayos. Sus lados son rectos y sus ángulos son rectos, "
- "pero parece deformado, con los lados torcidos.\n\n"
+ "El cuadrado está dibujado sobre un fondo de rayos que salen de su centro. Sus lados son rectos y sus "
+ "ángulos son rectos, pero los lados parecen curvarse un poco hacia fuera y el cuadrado se ve abombado.\n\n"
  "Las líneas del fondo se imponen a la figura que tienen delante."},
 {22, "Cuadrado sobre círculos concéntricos", "Walter Ehrenstein", 1925,
  "Sobre círculos concéntricos, un cuadrado perfecto parece tener los lados curvados hacia dentro.\n\n"
- "Es el mismo efecto de la página anterior con un fondo distinto: ahora las líneas del fondo son curvas "
- "y cortan los lados del cuadrado con ángulos distintos."},
+ "Las líneas del fondo vuelven a cortar los lados del cuadrado con ángulos que cambian a lo largo de "
+ "cada lado, pero ahora son curvas, y los lados se doblan al revés que en la página anterior: hacia el centro."},
 {23, "Ilusión de Bourdon", "Benjamin Bourdon", 1902,
  "Los dos triángulos largos se tocan por la punta. El borde superior del triángulo de la izquierda y el "
  "borde inferior del de la derecha están sobre la misma recta, pero la vemos doblada en el punto de unión.\n\n"
@@ -124,7 +125,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {24, "Espiral de Fraser", "James Fraser", 1908,
  "Parece una espiral, pero son círculos concéntricos. Siga uno de ellos con el puntero del ratón y volverá al punto "
  "de partida sin acercarse al centro.\n\n"
- "Cada círculo está hecho de trozos inclinados, como una cuerda torcida, sobre un fondo de rombos."},
+ "Cada círculo está hecho de trozos inclinados, como una cuerda torcida, sobre un fondo de casillas verdes y amarillas, también torcidas."},
 {25, "La cuerda torcida", "", 0,
  "La pieza clave de la espiral de Fraser es la cuerda torcida: una línea formada por segmentos "
  "inclinados, claros y oscuros.\n\n"
@@ -143,13 +144,13 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {28, "Variantes de Poggendorff", "", 0,
  "Si solo se dibujan los ángulos agudos entre la línea y la franja, la desviación se ve con claridad. "
  "Si solo se dibujan los ángulos obtusos, casi desaparece.\n\n"
- "Así se sabe que la ilusión nace sobre todo en los ángulos agudos."},
+ "Esto indica que la ilusión nace sobre todo en los ángulos agudos."},
 {29, "Ilusión de Münsterberg", "Hugo Münsterberg", 1897,
  "Un tablero de cuadros blancos y negros, con cada fila desplazada respecto de la anterior. "
  "Las líneas negras que separan las filas parecen inclinadas y forman cuñas.\n\n"
  "Todas las filas son rectas y paralelas."},
 {30, "Ilusión del muro de la cafetería", "Richard Gregory y Priscilla Heard", 1979,
- "Richard Gregory y Priscilla Heard la estudiaron en 1979 en la pared de un café de Bristol. "
+ "Richard Gregory y Priscilla Heard la describieron en 1979; la habían visto en el muro de una cafetería de Bristol. "
  "Las filas de baldosas son rectas y paralelas, pero parecen formar cuñas.\n\n"
  "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
  "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
@@ -559,15 +560,25 @@ struct Construction {
 // clang-format off
 constexpr Construction kConstructions[] = {
 // ---- pages 1-30 ----
-{9, "Dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una sobre otra. Cada una toca por "
-    "sus extremos el centro del lado interior de un cuadrado: arriba dos cuadrados grandes de 2,2 "
-    "unidades de lado, abajo dos pequeños de 0,6; el hueco entre los cuadrados es la línea misma en los "
-    "dos casos. Figura de 11 × 5 unidades bajo el texto."},
+{1, "Tres figuras de 20,4 × 5,6 unidades bajo el texto. Müller-Lyer: dos líneas de 4 unidades con aletas "
+    "de 0,9 a 35°. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
+    "0,44; seis círculos de 0,704 con centros a 1,64 (0,23 de hueco entre vecinos) y ocho de 0,2 a 0,76; "
+    "entre las dos flores quedan 1,85 unidades, más que el diámetro de un círculo grande (1,41). Hering: "
+    "28 rayos en un rectángulo de 4,4 × 5,4 y dos rectas rojas paralelas a 1,4 unidades."},
+{9, "Como en J. M. Baldwin (1895): dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una "
+    "sobre otra. Cada una toca por sus extremos el centro del lado interior de un cuadrado: arriba dos "
+    "cuadrados grandes de 2,2 unidades de lado, abajo dos pequeños de 0,6; el hueco entre los cuadrados "
+    "es la línea misma en los dos casos. La figura de abajo va 1,8 unidades a la derecha, para que los "
+    "extremos de las líneas no queden alineados. Figura de 11 × 5 unidades bajo el texto."},
 {11, "Como en la figura de Titchener (1901) de la ilusión de Ebbinghaus: dos círculos centrales iguales, "
      "dorados, de radio 0,55. Uno rodeado por seis círculos azules de radio 0,88 (1,6 veces el central) "
      "con centros a 2,05; el otro por ocho de radio 0,25 con centros a 0,95. Entre círculos vecinos queda "
      "siempre un hueco (0,29 unidades en la flor grande). La flor grande mide 5,9 unidades y la figura "
      "deja un 15 % de margen bajo el texto."},
+{15, "Dos paneles iguales de 5,9 × 5 unidades, separados 0,6, con la misma luna de radio 0,6 en los dos. "
+     "A la izquierda, la luna entera a 0,12 unidades sobre el horizonte, que está al 64 % de la altura, "
+     "entre tres casas y tres árboles; debajo, un campo de franjas que se juntan en un punto de fuga bajo "
+     "la luna. A la derecha, la luna sola en lo alto de un cielo vacío."},
 {16, "Según «Turning the Tables» (R. N. Shepard, Mind Sights, 1990): dos tableros que son el mismo "
      "paralelogramo, uno girado 90°. Lados de 4,2 y 2,1 unidades (2:1) con 80° entre ellos; en la mesa "
      "de la izquierda el lado largo sube a 60° sobre la horizontal y el corto baja 20° hacia la derecha; "
@@ -580,7 +591,7 @@ constexpr Construction kConstructions[] = {
      "línea a 45° y las líneas vecinas se ven inclinadas en sentidos contrarios."},
 {21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
      "cuadrado de 5,6 unidades de lado; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
-     "unidades de lado y 0,07 de grueso."},
+     "unidades de lado y 0,035 de grueso, poco más que los rayos."},
 {22, "Como en Ehrenstein (1925): 25 círculos concéntricos negros de 0,038 unidades de grueso, uno cada "
      "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo de 3,4 unidades de lado (el 58 % del "
      "diámetro) y 0,06 de grueso, cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "
@@ -595,13 +606,18 @@ constexpr Construction kConstructions[] = {
      "exterior va girado 0,9 hebras respecto del interior; debajo, un fondo de 36 sectores verdes y "
      "amarillos por anillo, torcidos del mismo modo y girados 0,45 sectores de un anillo al siguiente. El disco ocupa el 86 % del alto libre a la derecha del texto."},
 {25, "Como en la cuerda torcida de J. Fraser (1908): ocho cuerdas horizontales de 11,2 unidades de largo "
-     "y 0,26 de grueso, a 0,52 de distancia entre ejes, sobre un fondo gris medio (128). Cada cuerda "
-     "alterna hebras negras y blancas de 0,26 unidades inclinadas 45°; las cuerdas vecinas, con la "
-     "inclinación contraria."},
+     "y 0,26 de grueso, a 0,52 de distancia entre ejes, sobre un fondo gris medio (128) de 12 × 4,6 "
+     "unidades. Cada cuerda alterna hebras negras y blancas de 0,26 unidades inclinadas 45°; las cuerdas "
+     "vecinas, con la inclinación contraria. La figura ocupa el 95 % de su espacio bajo el texto."},
 {26, "Una línea oblicua de 0,09 unidades de grueso que sube 24° hacia la derecha, interrumpida por una "
      "franja gris (176) vertical de 2 unidades de ancho y 5,8 de alto. A la derecha, A es la prolongación "
      "exacta del tramo izquierdo y B, paralela a ella, va 0,32 unidades más abajo, donde la ilusión sitúa "
      "la prolongación aparente."},
+{29, "Tablero de 11,6 × 5 unidades: seis filas de doce baldosas de 0,97 unidades de ancho, negras y "
+     "blancas alternas, cada fila desplazada media baldosa respecto de la anterior. Líneas de mortero "
+     "negras de 0,06 unidades entre las filas y también encima de la primera y debajo de la última."},
+{30, "Como en R. L. Gregory y P. Heard (1979): el tablero de la página 29, con el mortero gris (136), "
+     "entre el negro y el blanco de las baldosas, y de 0,08 unidades, una novena parte del alto de una fila."},
 
 // ---- pages 31-58 ----
 {31, "Once anillos concéntricos de baldosas entre un radio interior de 1,25 y uno exterior de 3,05 "

@@ -12,14 +12,16 @@ namespace assets {
 void ilu001(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 19.5, 5.6);
-    mullerLyer(f, QPointF(-8.2, -1.1), 4, 0.9, 35, false, 0.09);
-    mullerLyer(f, QPointF(-8.2, 1.3), 4, 0.9, 35, true, 0.09);
-    ebbinghaus(f, QPointF(-1.2, 0), 0.42, 6, 0.75, 1.45, kGold, kBlue);
-    ebbinghaus(f, QPointF(2.2, 0), 0.42, 8, 0.2, 0.75, kGold, kBlue);
-    rays(f, QPointF(6.6, 0), QRectF(4.4, -2.7, 4.4, 5.4), 28, 0.03, QColor(0x55, 0x55, 0x55));
-    f.bar(QPointF(5.9, -2.7), QPointF(5.9, 2.7), 0.08, kRed);
-    f.bar(QPointF(7.3, -2.7), QPointF(7.3, 2.7), 0.08, kRed);
+    Figure f = page.figure(Arrangement::TextTop, 20.4, 5.6);
+    mullerLyer(f, QPointF(-9.2, -1.1), 4, 0.9, 35, false, 0.09);
+    mullerLyer(f, QPointF(-9.2, 1.3), 4, 0.9, 35, true, 0.09);
+    // Page 11's two flowers at four fifths of their size: a clear gap between neighbouring circles,
+    // and more than a large circle's width between the two flowers.
+    ebbinghaus(f, QPointF(-1.45, 0), 0.44, 6, 0.704, 1.64, kGold, kBlue);
+    ebbinghaus(f, QPointF(3.7, 0), 0.44, 8, 0.2, 0.76, kGold, kBlue);
+    rays(f, QPointF(7.8, 0), QRectF(5.6, -2.7, 4.4, 5.4), 28, 0.03, QColor(0x55, 0x55, 0x55));
+    f.bar(QPointF(7.1, -2.7), QPointF(7.1, 2.7), 0.08, kRed);
+    f.bar(QPointF(8.5, -2.7), QPointF(8.5, 2.7), 0.08, kRed);
 }
 
 }  // namespace assets

@@ -15,7 +15,7 @@ void ilu021(Page& page)
     Figure f = page.figure(Arrangement::TextTop, 6, 5.6);
     rays(f, QPointF(0, 0), QRectF(-2.8, -2.8, 5.6, 5.6), 64, 0.025, QColor(0x30, 0x30, 0x30));
     page.strokeOnly(kRed, 0);
-    f.outline(QRectF(-1.6, -1.6, 3.2, 3.2), 0.07, kRed);
+    f.outline(QRectF(-1.6, -1.6, 3.2, 3.2), 0.035, kRed);
 }
 
 }  // namespace assets

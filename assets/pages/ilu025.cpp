@@ -9,7 +9,7 @@ namespace assets {
 
 void ilu025(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 12, 4.6);
+    Figure f = page.figure(Arrangement::TextTop, 12.6, 4.85);  // 5 % larger than the figure: clear of "continúa"
     constexpr int kCords = 8;
     constexpr double kWidth = 0.26;    // thickness of a cord
     constexpr double kStrand = 0.26;   // length of one strand along the cord

@@ -23,10 +23,14 @@ void ilu026(Page& page)
     f.bar(QPointF(1, yAt(1) + decoy), QPointF(5.5, yAt(5.5) + decoy), 0.09, kInk);
     page.fillOnly(QColor(0xB0, 0xB0, 0xB0));
     f.rect(QRectF(-1, -2.9, 2, 5.8));
+    // The labels stand beside the line ends, A above its line and B below its own, so that they are
+    // large and well apart although the two lines are close.
     TextStyle label = style::caption;
     label.weight = 700;
-    page.text(f.at(5.7, yAt(5.5) + 0.12), QStringLiteral("A"), label);
-    page.text(f.at(5.7, yAt(5.5) + decoy + 0.12), QStringLiteral("B"), label);
+    label.height = 190;
+    const double capHeight = label.height * 0.72, clear = 0.35 * label.height;
+    page.text(f.at(5.65, yAt(5.5)) + QPointF(0, -clear), QStringLiteral("A"), label);
+    page.text(f.at(5.65, yAt(5.5) + decoy) + QPointF(0, clear + capHeight), QStringLiteral("B"), label);
 }
 
 }  // namespace assets

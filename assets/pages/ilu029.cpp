@@ -13,7 +13,7 @@ void ilu029(Page& page)
 {
     using namespace motif;
     Figure f = page.figure(Arrangement::TextTop, 12, 5.2);
-    cafeWall(f, QRectF(-5.8, -2.5, 11.6, 5), 6, 12, 0.06, Qt::black, 0.5);
+    cafeWall(f, QRectF(-5.8, -2.5, 11.6, 5), 6, 12, 0.06, Qt::black, 0.5, true);
 }
 
 }  // namespace assets

@@ -33,26 +33,32 @@ void ebbinghaus(Figure& f, QPointF centre, double centreRadius, int count, doubl
 }
 
 void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double mortar, const QColor& mortarColour,
-              double shift)
+              double shift, bool framed)
 {
     const double tile = units.width() / tilesPerRow;
-    const double course = (units.height() - mortar * (rows - 1)) / rows;
+    const int lines = framed ? rows + 1 : rows - 1;
+    const double course = (units.height() - mortar * lines) / rows;
+    const double top = units.top() + (framed ? mortar : 0);
     f.canvas().fillOnly(Qt::white);
     f.rect(units);
-    f.canvas().fillOnly(mortarColour);
-    for (int r = 1; r < rows; ++r)
-        f.rect(QRectF(units.left(), units.top() + r * (course + mortar) - mortar, units.width(), mortar));
+    // The black tiles reach half way under the mortar next to them and the mortar is drawn over
+    // them, so that no pale seam shows where a tile meets its mortar line.
     f.canvas().fillOnly(Qt::black);
     for (int r = 0; r < rows; ++r) {
-        const double y = units.top() + r * (course + mortar);
+        const double y = top + r * (course + mortar);
+        const double y0 = r > 0 || framed ? y - mortar / 2 : y;
+        const double y1 = r + 1 < rows || framed ? y + course + mortar / 2 : y + course;
         const double offset = (r % 2) * shift * tile;
         for (int t = -1; t <= tilesPerRow; t += 2) {
             const double x0 = std::max(units.left(), units.left() + t * tile + offset);
             const double x1 = std::min(units.right(), units.left() + (t + 1) * tile + offset);
             if (x1 > x0)
-                f.rect(QRectF(x0, y, x1 - x0, course));
+                f.rect(QRectF(x0, y0, x1 - x0, y1 - y0));
         }
     }
+    f.canvas().fillOnly(mortarColour);
+    for (int r = framed ? 0 : 1; r <= (framed ? rows : rows - 1); ++r)
+        f.rect(QRectF(units.left(), top + r * (course + mortar) - mortar, units.width(), mortar));
 }
 
 void wedgeBars(Canvas& c, const QRectF& area, bool straight)

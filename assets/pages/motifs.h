@@ -26,9 +26,10 @@ void ebbinghaus(Figure& f, QPointF centre, double centreRadius, int count, doubl
                 const QColor& middle, const QColor& around);
 
 // A wall of `rows` courses of black and white tiles with mortar lines of `mortar` thickness in
-// `mortarColour`; every other course is shifted by `shift` tiles.
+// `mortarColour`; every other course is shifted by `shift` tiles. A `framed` wall has a mortar line
+// above its first course and below its last as well, so that its white tiles do not run into the page.
 void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double mortar, const QColor& mortarColour,
-              double shift);
+              double shift, bool framed = false);
 
 // Five grey bars with black wedges in the gaps (the pictures of page 39): the wedges of a gap
 // lean one way and alternate from gap to gap (`straight` false), or alternate along each gap.

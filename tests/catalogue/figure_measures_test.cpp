@@ -101,8 +101,10 @@ struct Congruent {
 };
 
 const Congruent kCongruent[] = {
+    {1, "the two middle circles of the Ebbinghaus figure", qRgb(0xE8, 0xA8, 0x17), qRgb(0xE8, 0xA8, 0x17), 0.02, false},
     {9, "the lines between the large and between the small squares", qRgb(0x1A, 0x1A, 0x1A), qRgb(0x1A, 0x1A, 0x1A), 0.01, true},
     {11, "the two middle circles", qRgb(0xE8, 0xA8, 0x17), qRgb(0xE8, 0xA8, 0x17), 0.02, false},
+    {15, "the moon on the horizon and the moon high in the sky", qRgb(0xF6, 0xE7, 0xB0), qRgb(0xF6, 0xE7, 0xB0), 0.02, false},
     {16, "the two table tops", qRgb(0xC8, 0x8A, 0x4A), qRgb(0xC8, 0x8A, 0x4A), 0.02, false},
 };
 
@@ -124,6 +126,20 @@ TEST(FigureMeasures, ShapesTheTextCallsEqualAreEqualOnTheScreen)
             continue;
         EXPECT_NEAR(b.area / a.area, 1, c.tolerance) << "areas " << a.area << " and " << b.area;
         EXPECT_NEAR(b.minor / a.minor, 1, c.tolerance) << "widths " << a.minor << " and " << b.minor;
+    }
+}
+
+// The Ebbinghaus flowers: every surrounding circle stands apart from its neighbours, or the ring
+// reads as one scalloped shape and the comparison of sizes is lost.
+TEST(FigureMeasures, EbbinghausCirclesStandApart)
+{
+    const struct {
+        int page;
+        size_t circles;  // six large and eight small
+    } cases[] = {{1, 14}, {11, 14}};
+    for (const auto& c : cases) {
+        const std::vector<Patch> blue = patches(renderedFigures(c.page), qRgb(0x23, 0x55, 0xA8));
+        EXPECT_EQ(blue.size(), c.circles) << "page " << c.page << ": neighbouring circles touch";
     }
 }
 
