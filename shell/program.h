@@ -2,6 +2,7 @@
 // The program: which screens exist, which are loaded, the module variables of each, and the one
 // place where handlers run (so that a run-time error ends the program the same way everywhere).
 
+#include "key_repeats.h"
 #include "pictures.h"
 #include "screen.h"
 
@@ -54,6 +55,8 @@ public:
     double largestZoom();
     // Watches the zoom keys and the wheel; every screen's window hands its input to it first.
     QObject* zoomKeys() const { return zoomKeys_.get(); }
+    // Whether the key press being handled is the auto-repeat of a held key.
+    const KeyRepeats& keyRepeats() const { return keyRepeats_; }
 
     // Runs one handler; errors inside it end the program after a message box.
     void dispatch(const std::function<void()>& handler);
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<QCursor> hand_;
     std::unique_ptr<QIcon> icon_;
     std::unique_ptr<QObject> zoomKeys_;
+    KeyRepeats keyRepeats_;
     QSize largestDesign_;
     int depth_ = 0;
     bool ended_ = false;

@@ -272,7 +272,11 @@ void Screen::build() {
         auto* shortcut = new QShortcut(k.key, w);
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, this, [this, control = QString::fromUtf8(k.control)] { click(control); });
+        // One press, one action: a held key's repeats do nothing (a held Alt+Right turns one page).
+        connect(shortcut, &QShortcut::activated, this, [this, control = QString::fromUtf8(k.control)] {
+            if (!program_.keyRepeats().repeating())
+                click(control);
+        });
         keys_.push_back(shortcut);
     }
 

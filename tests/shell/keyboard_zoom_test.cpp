@@ -2,6 +2,7 @@
 
 #include "app/atlas.h"
 #include "demos/lines/ilu003.h"
+#include "shell/key_repeats.h"
 #include "shell/zoom.h"
 #include "test_screens.h"
 
@@ -111,6 +112,56 @@ TEST_F(AtlasKeys, PlainArrowsStayWithTheFocusedScrollBar) {
     EXPECT_GT(moved, 0);  // the arrows moved the bar
     press(Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "ilu015"}));
+}
+
+// A held key as X delivers it: the press, then after a delay pairs of a release and a press with
+// one time stamp, then the release. The toolkit marks only the pairs it saw whole.
+TEST(KeyRepeats, TellsAHeldKeysRepeatsFromNewPresses) {
+    KeyRepeats repeats;
+    QObject target;
+    struct Step {
+        QEvent::Type type;
+        quint32 scanCode;
+        quint64 at;
+        bool marked;    // the toolkit's own mark
+        bool repeated;  // for presses: what KeyRepeats must say
+    };
+    const Step steps[] = {
+        {QEvent::ShortcutOverride, 114, 1000, false, false},  // Alt+Right pressed
+        {QEvent::KeyRelease, 114, 1660, true, false},
+        {QEvent::ShortcutOverride, 114, 1660, true, true},    // a pair the toolkit saw whole
+        {QEvent::KeyRelease, 114, 1700, false, false},
+        {QEvent::ShortcutOverride, 114, 1700, false, true},   // a pair whose press came late
+        {QEvent::KeyPress, 114, 1700, false, true},
+        {QEvent::KeyRelease, 114, 1740, false, false},        // let go
+        {QEvent::ShortcutOverride, 114, 2300, false, false},  // pressed again
+        {QEvent::KeyRelease, 114, 2380, false, false},
+        {QEvent::ShortcutOverride, 113, 2380, false, false},  // another key at the same moment
+        {QEvent::KeyRelease, 0, 2400, false, false},          // keys without a scan code (made by a
+        {QEvent::ShortcutOverride, 0, 2400, false, false},    // program) count by the mark alone
+        {QEvent::ShortcutOverride, 0, 2440, true, true},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        QKeyEvent e(s.type, Qt::Key_Right, Qt::AltModifier, s.scanCode, 0, 0, QString(), s.marked);
+        e.setTimestamp(s.at);
+        QCoreApplication::sendEvent(&target, &e);
+        if (s.type != QEvent::KeyRelease)
+            EXPECT_EQ(repeats.repeating(), s.repeated) << "step " << i;
+        ++i;
+    }
+}
+
+TEST_F(AtlasKeys, ARepeatedKeyTurnsNoPage) {
+    program().Show("fondo");
+    Screen& page = program().Show("ilu010");
+    QApplication::setActiveWindow(&page.window());
+    QTest::simulateEvent(page.window().windowHandle(), true, Qt::Key_Right, Qt::AltModifier, QString(), true);
+    settle();
+    EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "ilu010"}));
+    QTest::simulateEvent(page.window().windowHandle(), true, Qt::Key_Right, Qt::AltModifier, QString(), false);
+    settle();
+    EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "ilu011"}));
 }
 
 TEST_F(AtlasKeys, ZoomStepsStopAtWhatTheScreenHolds) {
