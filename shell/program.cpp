@@ -156,15 +156,19 @@ double Program::largestZoom() {
             const ScreenDesign d = definition.design();
             largestDesign_ = largestDesign_.expandedTo(QSize(d.width, d.height));
         }
-    QRect available;
-    if (hooks.availableArea)
-        available = hooks.availableArea();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        available = screen->availableGeometry();
+    const QRect available = availableArea();
     QSize frame;
     for (const auto& [name, s] : loaded_)
         frame = frame.expandedTo(s->window().frameGeometry().size() - s->window().geometry().size());
     return shell::largestZoom(largestDesign_, frame, available.size());
+}
+
+QRect Program::availableArea() const {
+    if (hooks.availableArea)
+        return hooks.availableArea();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return {};
 }
 
 void Program::dispatch(const std::function<void()>& handler) {

@@ -53,6 +53,8 @@ public:
     void setZoom(double z);
     // The largest zoom at which every screen still fits the display's available area.
     double largestZoom();
+    // The part of the display that windows may take (without the desktop's panels).
+    QRect availableArea() const;
     // Watches the zoom keys and the wheel; every screen's window hands its input to it first.
     QObject* zoomKeys() const { return zoomKeys_.get(); }
     // Whether the key press being handled is the auto-repeat of a held key.

@@ -18,6 +18,11 @@ namespace shell {
 
 class Program;
 
+// Where a screen's window goes when the user restores it from maximized: its client area at
+// `client` pixels, or smaller where that and the window manager's `frame` do not fit, with the
+// frame centred in the `available` area, so that its title bar and close box are on the screen.
+QRect restoredGeometry(QSize client, QMargins frame, QRect available);
+
 class Screen : public QObject {
     Q_OBJECT
 public:
@@ -81,6 +86,8 @@ private:
     friend class Program;
     void build();
     void display();       // show maximized, focus the first control in tab order
+    QRect restoredGeometry() const;  // this screen's design size, where the window is restored
+    void fitRestoredWindow();
     void runFormLoad();
     void unloadNow();     // hide, stop the timers, no more events; the objects go at the next turn
     bool eventFilter(QObject* watched, QEvent* event) override;
