@@ -97,24 +97,26 @@ void LineControl::paint(QPainter& p) const {
     const QPoint o = owner_.innerOrigin();
     const int c1 = pixelAt(x1_), r1 = pixelAt(y1_), c2 = pixelAt(x2_), r2 = pixelAt(y2_);
     const QColor colour = toQColor(colour_);
-    const int width = zoomedPixels(width_);
     const bool horizontal = r1 == r2, vertical = c1 == c2;
+    p.save();
     if (horizontal || vertical) {
-        // Whole pixels, both ends included, `width` pixels across the line.
+        // Whole atlas pixels, both ends included, `width_` of them across the line: at any zoom the
+        // very area a page drawing's shape over the same pixels covers, soft where its edges fall
+        // inside a pixel just as the drawing's are.
         QRect r(QPoint(std::min(c1, c2), std::min(r1, r2)), QPoint(std::max(c1, c2), std::max(r1, r2)));
-        const int before = width / 2, after = width - 1 - before;
+        const int before = width_ / 2, after = width_ - 1 - before;
         if (horizontal)
             r.adjust(0, -before, 0, after);
         if (vertical)
             r.adjust(-before, 0, after, 0);
-        p.fillRect(r.translated(o), colour);
-        return;
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.fillRect(atlasPixels(r).translated(o), colour);
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(colour, zoomedPixels(width_), Qt::SolidLine, Qt::FlatCap));
+        const auto centre = [o](int column, int row) { return QPointF(o) + atlasPixels(QRect(column, row, 1, 1)).center(); };
+        p.drawLine(centre(c1, r1), centre(c2, r2));
     }
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-    const QPointF centre(0.5, 0.5);
-    p.drawLine(QPointF(o + QPoint(c1, r1)) + centre, QPointF(o + QPoint(c2, r2)) + centre);
     p.restore();
 }
 

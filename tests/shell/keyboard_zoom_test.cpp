@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 using namespace shell;
@@ -230,6 +231,42 @@ TEST_F(AtlasKeys, AtTwiceTheZoomEveryControlIsTwiceAsLargeAndCtrl0GivesBackTheLa
     EXPECT_EQ(zoom(), 1.25);
     turn(-120, Qt::ControlModifier);
     EXPECT_EQ(zoom(), 1.0);
+}
+
+// A scroll bar grows with the zoom, arrows and all: the short bars of pages 6 and 27 (492 twips,
+// hardly more than their two arrows) show no track and no thumb to drag at any zoom if they show
+// none at 100 %.
+TEST_F(AtlasKeys, ScrollBarArrowsGrowWithTheZoom) {
+    program().Show("fondo");
+    struct Part {
+        int arrow;        // width (height) of each arrow along the bar
+        int thumb, track;  // lengths along the bar
+    };
+    const auto parts = [](ScrollBar& bar) {
+        const auto along = [&bar](QRect r) { return bar.orientation() == Qt::Horizontal ? r.width() : r.height(); };
+        return Part{along(barPart(bar, QStyle::SC_ScrollBarAddLine)), along(barPart(bar, QStyle::SC_ScrollBarSlider)),
+                    along(barPart(bar, QStyle::SC_ScrollBarGroove))};
+    };
+    const std::pair<const char*, const char*> bars[] = {
+        {"ilu006", "horizontal"}, {"ilu006", "vertical"}, {"ilu027", "espesor1"}, {"ilu014", "alargar"}};
+    for (auto [page, name] : bars) {
+        std::optional<Part> at100;
+        for (double z : zoomSteps()) {
+            SCOPED_TRACE(std::string(page) + " " + name + " at " + std::to_string(z));
+            setZoom(z);
+            ScrollBar& bar = program().Show(page).scrollBar(name);
+            const Part now = parts(bar);
+            if (!at100) {
+                at100 = now;
+                ASSERT_GT(now.arrow, 0);
+            }
+            EXPECT_LE(std::abs(now.arrow - at100->arrow * z), 1.0);
+            EXPECT_EQ(now.thumb > 0, at100->thumb > 0);
+            EXPECT_LE(std::abs(now.track - at100->track * z), 2.0);
+            program().Unload(page);
+        }
+        setZoom(1);
+    }
 }
 
 // The red pixels of page 3's figure b after one tick, as a box in the picture box `base`.
