@@ -45,12 +45,28 @@ Label::Label(Surface& owner, const Control& d, const QFont& font)
       hand_(d.hand),
       description_(QString::fromUtf8(d.description ? d.description : "")) {}
 
+QRect Label::textRect() const {
+    // A control in front that covers the label's right end from top to bottom would hide the ends of
+    // its lines: the words wrap inside the part that shows.
+    QRect shown = rect_;
+    for (const QObject* child : owner_.children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (!w || w->isWindow() || !w->isVisibleTo(&owner_))
+            continue;
+        const QRect g = w->geometry();
+        if (g.left() > shown.left() && g.left() <= shown.right() && g.right() >= shown.right() && g.top() <= shown.top() &&
+            g.bottom() >= shown.bottom())
+            shown.setRight(g.left() - 1);
+    }
+    return shown;
+}
+
 void Label::paint(QPainter& p) const {
     if (!transparent_)
         p.fillRect(rect_, toQColor(back_));
     p.setPen(toQColor(fore_));
     const int h = align_ == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-    drawTextAsDesigned(p, rect_, h | Qt::AlignTop | Qt::TextWordWrap, caption_, font_);
+    drawTextAsDesigned(p, textRect(), h | Qt::AlignTop | Qt::TextWordWrap, caption_, font_);
 }
 
 Shape::Shape(Surface& owner, const Control& d)

@@ -50,6 +50,8 @@ public:
     bool contains(QPoint pt) const override { return rect_.contains(pt); }
     QString caption() const { return caption_; }
     QRect rect() const { return rect_; }
+    // Where the caption is laid out: the rectangle, less a part that a control in front hides.
+    QRect textRect() const;
     bool hand() const { return hand_; }
     QString description() const { return description_; }
     std::function<void()> onClick;
