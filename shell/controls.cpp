@@ -101,7 +101,7 @@ void PictureBox::Cls() {
         layer_.fill(Qt::transparent);
     current_ = QPointF(0, 0);
     record({DrawOp::Cls, {}, {}});
-    update();
+    drawn();
 }
 
 void PictureBox::Line(QPointF p1, QPointF p2, std::optional<Colour> colour) {
@@ -126,7 +126,7 @@ void PictureBox::Line(QPointF p1, QPointF p2, std::optional<Colour> colour) {
         }
     }
     current_ = p2;
-    update();
+    drawn();
 }
 
 void PictureBox::drawBox(QPointF p1, QPointF p2, const QColor& edge, const QBrush& inside) {
@@ -139,7 +139,7 @@ void PictureBox::drawBox(QPointF p1, QPointF p2, const QColor& edge, const QBrus
         p.drawRect(r);
     }
     current_ = p2;
-    update();
+    drawn();
 }
 
 void PictureBox::LineB(QPointF p1, QPointF p2, std::optional<Colour> colour) {
@@ -172,7 +172,7 @@ void PictureBox::PSet(QPointF pt, std::optional<Colour> colour) {
         paintDot(p, toDevice(pt), c, width);
     }
     current_ = pt;
-    update();
+    drawn();
 }
 
 void PictureBox::Scale(QPointF tl, QPointF br) {

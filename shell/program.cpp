@@ -174,6 +174,10 @@ QRect Program::availableArea() const {
 void Program::dispatch(const std::function<void()>& handler) {
     if (ended_)
         return;
+    if (depth_ == 0) {
+        handlerClock_.start();
+        paintedAt_ = 0;
+    }
     ++depth_;
     try {
         handler();
@@ -188,6 +192,18 @@ void Program::dispatch(const std::function<void()>& handler) {
         hideSpareWindow();
         endIfNothingLoaded();
     }
+}
+
+void Program::drawn(Screen& screen) {
+    // The clock is read once every few operations: a spiral sets thousands of dots in a tick.
+    constexpr int kCheckEvery = 16;
+    if (depth_ == 0 || screen.paintingHeld() > 0 || ++drawnUnchecked_ < kCheckEvery)
+        return;
+    drawnUnchecked_ = 0;
+    if (handlerClock_.nsecsElapsed() - paintedAt_ < screen.displayFrame().count())
+        return;
+    screen.paintNow();
+    paintedAt_ = handlerClock_.nsecsElapsed();
 }
 
 void Program::closedByUser(Screen& screen) {

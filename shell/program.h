@@ -7,6 +7,7 @@
 #include "screen.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPointer>
 #include <QTranslator>
@@ -62,6 +63,10 @@ public:
 
     // Runs one handler; errors inside it end the program after a message box.
     void dispatch(const std::function<void()>& handler);
+    // A drawing operation or a property that shows at once changed `screen` while a handler runs.
+    // What a handler draws is painted when it ends, once; a handler that runs longer than a frame
+    // of the display has its drawing painted as it goes, at most once a frame.
+    void drawn(Screen& screen);
     void closedByUser(Screen& screen);
 
     PictureStore& pictures() { return pictures_; }
@@ -109,6 +114,9 @@ private:
     KeyRepeats keyRepeats_;
     QSize largestDesign_;
     int depth_ = 0;
+    QElapsedTimer handlerClock_;  // since the outermost running handler started
+    qint64 paintedAt_ = 0;        // on that clock, when its drawing was last painted
+    int drawnUnchecked_ = 0;
     bool ended_ = false;
     int exitCode_ = 0;
 };

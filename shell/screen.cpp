@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #if defined(ESPEJISMAR_HAVE_XCB) && QT_CONFIG(xcb)
 #define ESPEJISMAR_WAIT_FOR_X 1
@@ -181,6 +182,12 @@ void Screen::paintNow() {
     waitForDisplay();
     if (program_.hooks.painted)
         program_.hooks.painted(*this);
+}
+
+void Screen::hold(std::chrono::nanoseconds time) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    paintNow();
+    std::this_thread::sleep_until(until);
 }
 
 std::chrono::nanoseconds Screen::displayFrame() const {

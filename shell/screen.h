@@ -76,6 +76,9 @@ public:
     // Paints every change of the window that is still waiting for the event loop, now, and returns
     // once the display has it; for handlers that hold the thread afterwards. No input is handled.
     void paintNow();
+    // Holds the thread for a while inside a handler, as a counting wait does: what the handler drew
+    // so far is on the display first; meanwhile nothing is painted and no input is handled.
+    void hold(std::chrono::nanoseconds time);
     // One refresh period of the display the window is on.
     std::chrono::nanoseconds displayFrame() const;
     // While greater than zero, changes that would repaint at once wait for the next paintNow (see

@@ -30,7 +30,7 @@ void Item::setVisible(bool v) {
 }
 
 void Item::repaint() const {
-    owner_.update();
+    owner_.drawn();
 }
 
 Label::Label(Surface& owner, const Control& d, const QFont& font)
@@ -177,6 +177,11 @@ void Surface::rebind(Screen& screen) {
     back_ = kWindowBackground;
     fore_ = kWindowText;
     setFont(QFont());
+}
+
+void Surface::drawn() {
+    update();
+    screen_->program().drawn(*screen_);
 }
 
 QRect Surface::innerRect() const {

@@ -133,6 +133,10 @@ public:
     // this surface appeared under it).
     void updateCursor();
 
+    // A change that shows at once (a drawing operation, a shape's colour, a line's end): painted
+    // when the running handler ends, or as it goes if it runs for longer than a frame.
+    void drawn();
+
     void addItem(std::unique_ptr<Item> item) { items_.push_back(std::move(item)); }
     const std::vector<std::unique_ptr<Item>>& items() const { return items_; }
 
