@@ -2,10 +2,12 @@
 
 #include "program.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -80,8 +82,8 @@ void paintDot(QPainter& p, QPointF at, const QColor& c, int width) {
 QPointF PictureBox::toDevice(QPointF u) const {
     const qreal dpr = devicePixelRatioF();
     const QSizeF inner = QSizeF(innerRect().size()) * dpr;
-    if (!scaled_)  // in twips: on the centre of the pixel the point lies in, as line controls
-        return QPointF((pixelAt(u.x()) + 0.5) * dpr, (pixelAt(u.y()) + 0.5) * dpr);
+    if (!scaled_)  // in twips: on the centre of the atlas pixel the point lies in, as line controls
+        return atlasPixels(QRect(pixelAt(u.x()), pixelAt(u.y()), 1, 1)).center() * dpr;
     return QPointF((u.x() - sx_) * (inner.width() / sw_), (u.y() - sy_) * (inner.height() / sh_));
 }
 
@@ -99,7 +101,7 @@ void PictureBox::Cls() {
         layer_.fill(Qt::transparent);
     current_ = QPointF(0, 0);
     record({DrawOp::Cls, {}, {}});
-    update();
+    drawn();
 }
 
 void PictureBox::Line(QPointF p1, QPointF p2, std::optional<Colour> colour) {
@@ -124,7 +126,7 @@ void PictureBox::Line(QPointF p1, QPointF p2, std::optional<Colour> colour) {
         }
     }
     current_ = p2;
-    update();
+    drawn();
 }
 
 void PictureBox::drawBox(QPointF p1, QPointF p2, const QColor& edge, const QBrush& inside) {
@@ -137,7 +139,7 @@ void PictureBox::drawBox(QPointF p1, QPointF p2, const QColor& edge, const QBrus
         p.drawRect(r);
     }
     current_ = p2;
-    update();
+    drawn();
 }
 
 void PictureBox::LineB(QPointF p1, QPointF p2, std::optional<Colour> colour) {
@@ -170,7 +172,7 @@ void PictureBox::PSet(QPointF pt, std::optional<Colour> colour) {
         paintDot(p, toDevice(pt), c, width);
     }
     current_ = pt;
-    update();
+    drawn();
 }
 
 void PictureBox::Scale(QPointF tl, QPointF br) {
@@ -304,8 +306,28 @@ void Button::paintEvent(QPaintEvent*) {
 
 // ---- ScrollBar ----
 
+namespace {
+// The desktop's style with the arrows and the shortest thumb of a scroll bar grown by the zoom, as
+// the bar itself grows: a zoomed page shows its bars as at 100 %, only larger.
+class ZoomedScrollBarStyle : public QProxyStyle {
+public:
+    ZoomedScrollBarStyle() : QProxyStyle(QApplication::style()->name()) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin)
+            return int(std::lround(base * zoom()));
+        return base;
+    }
+};
+}  // namespace
+
 ScrollBar::ScrollBar(Screen& screen, QWidget* parent, const Control& d)
     : QScrollBar(d.kind == Kind::VScrollBar ? Qt::Vertical : Qt::Horizontal, parent), min_(d.min), max_(d.max) {
+    if (zoom() != 1) {
+        auto* style = new ZoomedScrollBarStyle;
+        style->setParent(this);
+        setStyle(style);
+    }
     // The bar runs from 0 at its left (top) end, which stands for Min, to |Max - Min|.
     setRange(0, std::abs(max_ - min_));
     setSingleStep(std::max(1, d.smallChange));

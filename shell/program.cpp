@@ -160,7 +160,7 @@ bool Program::globalKey(QObject* window, const QKeyEvent& key) {
     for (const auto& [combination, action] : keys_) {
         if (combination != pressed)
             continue;
-        if (key.isAutoRepeat() || depth_ > 0 || ended_)
+        if (key.isAutoRepeat() || keyRepeats_.repeating() || depth_ > 0 || ended_)
             return true;
         Screen* from = nullptr;
         for (const auto& [name, s] : loaded_)
@@ -178,20 +178,28 @@ double Program::largestZoom() {
             const ScreenDesign d = definition.design();
             largestDesign_ = largestDesign_.expandedTo(QSize(d.width, d.height));
         }
-    QRect available;
-    if (hooks.availableArea)
-        available = hooks.availableArea();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        available = screen->availableGeometry();
+    const QRect available = availableArea();
     QSize frame;
     for (const auto& [name, s] : loaded_)
         frame = frame.expandedTo(s->window().frameGeometry().size() - s->window().geometry().size());
     return shell::largestZoom(largestDesign_, frame, available.size());
 }
 
+QRect Program::availableArea() const {
+    if (hooks.availableArea)
+        return hooks.availableArea();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return {};
+}
+
 void Program::dispatch(const std::function<void()>& handler) {
     if (ended_)
         return;
+    if (depth_ == 0) {
+        handlerClock_.start();
+        paintedAt_ = 0;
+    }
     ++depth_;
     try {
         handler();
@@ -206,6 +214,18 @@ void Program::dispatch(const std::function<void()>& handler) {
         hideSpareWindow();
         endIfNothingLoaded();
     }
+}
+
+void Program::drawn(Screen& screen) {
+    // The clock is read once every few operations: a spiral sets thousands of dots in a tick.
+    constexpr int kCheckEvery = 16;
+    if (depth_ == 0 || screen.paintingHeld() > 0 || ++drawnUnchecked_ < kCheckEvery)
+        return;
+    drawnUnchecked_ = 0;
+    if (handlerClock_.nsecsElapsed() - paintedAt_ < screen.displayFrame().count())
+        return;
+    screen.paintNow();
+    paintedAt_ = handlerClock_.nsecsElapsed();
 }
 
 void Program::closedByUser(Screen& screen) {

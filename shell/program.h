@@ -2,10 +2,12 @@
 // The program: which screens exist, which are loaded, the module variables of each, and the one
 // place where handlers run (so that a run-time error ends the program the same way everywhere).
 
+#include "key_repeats.h"
 #include "pictures.h"
 #include "screen.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPointer>
@@ -53,8 +55,12 @@ public:
     void setZoom(double z);
     // The largest zoom at which every screen still fits the display's available area.
     double largestZoom();
+    // The part of the display that windows may take (without the desktop's panels).
+    QRect availableArea() const;
     // Watches the zoom keys and the wheel; every screen's window hands its input to it first.
     QObject* zoomKeys() const { return zoomKeys_.get(); }
+    // Whether the key press being handled is the auto-repeat of a held key.
+    const KeyRepeats& keyRepeats() const { return keyRepeats_; }
 
     // Keys that work on every screen besides the zoom keys (the search, the list of keys). The
     // action learns the screen whose window had the key, or null for another window of the atlas.
@@ -66,6 +72,10 @@ public:
 
     // Runs one handler; errors inside it end the program after a message box.
     void dispatch(const std::function<void()>& handler);
+    // A drawing operation or a property that shows at once changed `screen` while a handler runs.
+    // What a handler draws is painted when it ends, once; a handler that runs longer than a frame
+    // of the display has its drawing painted as it goes, at most once a frame.
+    void drawn(Screen& screen);
     void closedByUser(Screen& screen);
 
     PictureStore& pictures() { return pictures_; }
@@ -112,8 +122,12 @@ private:
     std::unique_ptr<QIcon> icon_;
     std::unique_ptr<QObject> zoomKeys_;
     std::vector<std::pair<QKeyCombination, KeyAction>> keys_;
+    KeyRepeats keyRepeats_;
     QSize largestDesign_;
     int depth_ = 0;
+    QElapsedTimer handlerClock_;  // since the outermost running handler started
+    qint64 paintedAt_ = 0;        // on that clock, when its drawing was last painted
+    int drawnUnchecked_ = 0;
     bool ended_ = false;
     int exitCode_ = 0;
 };

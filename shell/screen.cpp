@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include <QCloseEvent>
+#include <QMargins>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
@@ -10,10 +11,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyleHints>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #if defined(ESPEJISMAR_HAVE_XCB) && QT_CONFIG(xcb)
 #define ESPEJISMAR_WAIT_FOR_X 1
@@ -104,7 +107,71 @@ void waitForDisplay() {
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 #endif
 }
+
+// Whether a window manager runs: it names its window on the root window (on X; elsewhere the
+// system always places the windows).
+bool windowManagerRuns() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
+#ifdef ESPEJISMAR_WAIT_FOR_X
+    if (platform != QLatin1String("xcb"))
+        return true;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return false;
+    constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
+    const xcb_atom_t check = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(atom);
+    if (check == XCB_ATOM_NONE)
+        return false;
+    // The property names the manager's own window, which carries it too while the manager lives.
+    auto named = [c, check](xcb_window_t w) -> xcb_window_t {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t found = XCB_WINDOW_NONE;
+        if (r && xcb_get_property_value_length(r) == 4)
+            found = *static_cast<xcb_window_t*>(xcb_get_property_value(r));
+        std::free(r);
+        return found;
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t manager = named(root);
+    return manager != XCB_WINDOW_NONE && named(manager) == manager;
+#else
+    return true;
+#endif
+}
+
+// A window manager's frame before the window has one: a title bar and thin borders.
+constexpr QMargins kUsualFrame(8, 32, 8, 8);
 }  // namespace
+
+QRect restoredGeometry(QSize client, QMargins frame, QRect available) {
+    const QSize room(available.width() - frame.left() - frame.right(), available.height() - frame.top() - frame.bottom());
+    const QSize size = client.boundedTo(room).expandedTo(QSize(1, 1));
+    const QSize outer(size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom());
+    const QPoint corner(available.left() + std::max(0, (available.width() - outer.width()) / 2),
+                        available.top() + std::max(0, (available.height() - outer.height()) / 2));
+    return QRect(corner + QPoint(frame.left(), frame.top()), size);
+}
+
+QRect Screen::restoredGeometry() const {
+    QMargins frame = kUsualFrame;
+    if (window_ && window_->isVisible() && !window_->isMaximized()) {
+        const QRect outer = window_->frameGeometry(), inner = window_->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    return shell::restoredGeometry(QSize(toPixels(design_.width), toPixels(design_.height)), frame,
+                                   program_.availableArea());
+}
+
+void Screen::fitRestoredWindow() {
+    if (loaded_ && window_ && window_->isVisible() && window_->windowState() == Qt::WindowNoState)
+        window_->setGeometry(restoredGeometry());
+}
 
 void Screen::paintNow() {
     if (!loaded_ || !window_ || !window_->isVisible())
@@ -115,6 +182,12 @@ void Screen::paintNow() {
     waitForDisplay();
     if (program_.hooks.painted)
         program_.hooks.painted(*this);
+}
+
+void Screen::hold(std::chrono::nanoseconds time) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    paintNow();
+    std::this_thread::sleep_until(until);
 }
 
 std::chrono::nanoseconds Screen::displayFrame() const {
@@ -272,7 +345,11 @@ void Screen::build() {
         auto* shortcut = new QShortcut(k.key, w);
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, this, [this, control = QString::fromUtf8(k.control)] { click(control); });
+        // One press, one action: a held key's repeats do nothing (a held Alt+Right turns one page).
+        connect(shortcut, &QShortcut::activated, this, [this, control = QString::fromUtf8(k.control)] {
+            if (!program_.keyRepeats().repeating())
+                click(control);
+        });
         keys_.push_back(shortcut);
     }
 
@@ -292,9 +369,9 @@ void Screen::display() {
     if (!displayed_) {
         displayed_ = true;
         if (!window_->isVisible()) {
-            // Fill the screen even where no window manager honours the request to maximize.
-            if (QScreen* s = QGuiApplication::primaryScreen())
-                window_->setGeometry(s->availableGeometry());
+            // A window manager maximizes the window and gives it back its design size, centred, when
+            // the user restores it; without one the window fills the screen by itself.
+            window_->setGeometry(windowManagerRuns() ? restoredGeometry() : program_.availableArea());
         }
         window_->showMaximized();  // nothing to do for a window taken over maximized
         appeared_.start();
@@ -348,6 +425,13 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         program_.closedByUser(*this);
         return true;
+    }
+    if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->windowState() == Qt::WindowNoState &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized)) {
+        // Restored by the user: the window manager put back the size the window had before it was
+        // maximized, which may be another screen's (the window passes from screen to screen) or the
+        // whole screen. Once the state has settled, this screen's size, frame and all on the screen.
+        QTimer::singleShot(0, this, [this] { fitRestoredWindow(); });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -18,6 +18,11 @@ namespace shell {
 
 class Program;
 
+// Where a screen's window goes when the user restores it from maximized: its client area at
+// `client` pixels, or smaller where that and the window manager's `frame` do not fit, with the
+// frame centred in the `available` area, so that its title bar and close box are on the screen.
+QRect restoredGeometry(QSize client, QMargins frame, QRect available);
+
 class Screen : public QObject {
     Q_OBJECT
 public:
@@ -71,6 +76,9 @@ public:
     // Paints every change of the window that is still waiting for the event loop, now, and returns
     // once the display has it; for handlers that hold the thread afterwards. No input is handled.
     void paintNow();
+    // Holds the thread for a while inside a handler, as a counting wait does: what the handler drew
+    // so far is on the display first; meanwhile nothing is painted and no input is handled.
+    void hold(std::chrono::nanoseconds time);
     // One refresh period of the display the window is on.
     std::chrono::nanoseconds displayFrame() const;
     // While greater than zero, changes that would repaint at once wait for the next paintNow (see
@@ -81,6 +89,8 @@ private:
     friend class Program;
     void build();
     void display();       // show maximized, focus the first control in tab order
+    QRect restoredGeometry() const;  // this screen's design size, where the window is restored
+    void fitRestoredWindow();
     void runFormLoad();
     void unloadNow();     // hide, stop the timers, no more events; the objects go at the next turn
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -30,7 +30,7 @@ void Item::setVisible(bool v) {
 }
 
 void Item::repaint() const {
-    owner_.update();
+    owner_.drawn();
 }
 
 Label::Label(Surface& owner, const Control& d, const QFont& font)
@@ -45,12 +45,28 @@ Label::Label(Surface& owner, const Control& d, const QFont& font)
       hand_(d.hand),
       description_(QString::fromUtf8(d.description ? d.description : "")) {}
 
+QRect Label::textRect() const {
+    // A control in front that covers the label's right end from top to bottom would hide the ends of
+    // its lines: the words wrap inside the part that shows.
+    QRect shown = rect_;
+    for (const QObject* child : owner_.children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (!w || w->isWindow() || !w->isVisibleTo(&owner_))
+            continue;
+        const QRect g = w->geometry();
+        if (g.left() > shown.left() && g.left() <= shown.right() && g.right() >= shown.right() && g.top() <= shown.top() &&
+            g.bottom() >= shown.bottom())
+            shown.setRight(g.left() - 1);
+    }
+    return shown;
+}
+
 void Label::paint(QPainter& p) const {
     if (!transparent_)
         p.fillRect(rect_, toQColor(back_));
     p.setPen(toQColor(fore_));
     const int h = align_ == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-    drawTextAsDesigned(p, rect_, h | Qt::AlignTop | Qt::TextWordWrap, caption_, font_);
+    drawTextAsDesigned(p, textRect(), h | Qt::AlignTop | Qt::TextWordWrap, caption_, font_);
 }
 
 Shape::Shape(Surface& owner, const Control& d)
@@ -97,24 +113,26 @@ void LineControl::paint(QPainter& p) const {
     const QPoint o = owner_.innerOrigin();
     const int c1 = pixelAt(x1_), r1 = pixelAt(y1_), c2 = pixelAt(x2_), r2 = pixelAt(y2_);
     const QColor colour = toQColor(colour_);
-    const int width = zoomedPixels(width_);
     const bool horizontal = r1 == r2, vertical = c1 == c2;
+    p.save();
     if (horizontal || vertical) {
-        // Whole pixels, both ends included, `width` pixels across the line.
+        // Whole atlas pixels, both ends included, `width_` of them across the line: at any zoom the
+        // very area a page drawing's shape over the same pixels covers, soft where its edges fall
+        // inside a pixel just as the drawing's are.
         QRect r(QPoint(std::min(c1, c2), std::min(r1, r2)), QPoint(std::max(c1, c2), std::max(r1, r2)));
-        const int before = width / 2, after = width - 1 - before;
+        const int before = width_ / 2, after = width_ - 1 - before;
         if (horizontal)
             r.adjust(0, -before, 0, after);
         if (vertical)
             r.adjust(-before, 0, after, 0);
-        p.fillRect(r.translated(o), colour);
-        return;
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.fillRect(atlasPixels(r).translated(o), colour);
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(colour, zoomedPixels(width_), Qt::SolidLine, Qt::FlatCap));
+        const auto centre = [o](int column, int row) { return QPointF(o) + atlasPixels(QRect(column, row, 1, 1)).center(); };
+        p.drawLine(centre(c1, r1), centre(c2, r2));
     }
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-    const QPointF centre(0.5, 0.5);
-    p.drawLine(QPointF(o + QPoint(c1, r1)) + centre, QPointF(o + QPoint(c2, r2)) + centre);
     p.restore();
 }
 
@@ -159,6 +177,11 @@ void Surface::rebind(Screen& screen) {
     back_ = kWindowBackground;
     fore_ = kWindowText;
     setFont(QFont());
+}
+
+void Surface::drawn() {
+    update();
+    screen_->program().drawn(*screen_);
 }
 
 QRect Surface::innerRect() const {

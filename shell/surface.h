@@ -50,6 +50,8 @@ public:
     bool contains(QPoint pt) const override { return rect_.contains(pt); }
     QString caption() const { return caption_; }
     QRect rect() const { return rect_; }
+    // Where the caption is laid out: the rectangle, less a part that a control in front hides.
+    QRect textRect() const;
     bool hand() const { return hand_; }
     QString description() const { return description_; }
     std::function<void()> onClick;
@@ -130,6 +132,10 @@ public:
     // The hand over a label that has it, where the pointer rests now (it may not have moved since
     // this surface appeared under it).
     void updateCursor();
+
+    // A change that shows at once (a drawing operation, a shape's colour, a line's end): painted
+    // when the running handler ends, or as it goes if it runs for longer than a frame.
+    void drawn();
 
     void addItem(std::unique_ptr<Item> item) { items_.push_back(std::move(item)); }
     const std::vector<std::unique_ptr<Item>>& items() const { return items_; }

@@ -46,7 +46,11 @@ void setTwipsPerPixel(double tpp) {
 }
 
 int pixelAt(double twips) {
-    return int(std::floor(twips / twipsPerPixel()));
+    return int(std::floor(twips / (twipsPerPixel() * g_zoom)));
+}
+
+QRectF atlasPixels(const QRect& atlas) {
+    return QRectF(atlas.left() * g_zoom, atlas.top() * g_zoom, atlas.width() * g_zoom, atlas.height() * g_zoom);
 }
 
 double zoom() {

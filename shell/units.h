@@ -60,11 +60,15 @@ void setZoom(double z);
 int zoomedPixels(int pixels);
 double zoomedPixels(double pixels);
 
-// The pixel column (or row) a point given in twips lies in: the pixel that contains it, counted
-// from the container's inner edge. Line controls and drawing in twips place their points by it,
-// so that a line from x1 to x2 covers the columns of x1 and x2 and everything between, and a line
-// drawn up from x1 falls on the first of them.
+// The atlas's own pixels are those of its layout at 100 %. The atlas pixel column (or row) a point
+// given in twips lies in is the one that contains it, counted from the container's inner edge; at a
+// zoom z, atlas pixel k spans widget pixels k z to (k + 1) z, as the page drawings scale. Line
+// controls and drawing in twips place their points by it, so that at every zoom a line from x1 to
+// x2 covers the atlas pixels of x1 and x2 and everything between, exactly where a drawing's shape
+// over the same twips lies, and a line drawn up from x1 falls on the first of them.
 int pixelAt(double twips);
+// A rectangle of whole atlas pixels, in widget pixels at the zoom (its edges may fall inside a pixel).
+QRectF atlasPixels(const QRect& atlas);
 
 // Twips to whole pixels (nearest) and back.
 int toPixels(double twips);

@@ -47,6 +47,7 @@ std::vector<Control> controls() {
         {.kind = Kind::Line, .name = "Line39", .parent = "figc2", .line = {480, 360, 360, 720}},
         {.kind = Kind::Line, .name = "Line40", .parent = "figc2", .line = {2880, 0, 2760, 360}},
         {.kind = Kind::Line, .name = "Line36", .parent = "figc2", .line = {2760, 360, 2880, 720}},
+        // Its right end lies 132 twips under `base`: the words wrap inside the part that shows.
         {.kind = Kind::Label, .name = "Label3", .parent = "Picture1", .rect = {840, 4080, 3852, 732},
          .caption = "En este ejercicio, usted puede variar la inclinación de las flechas por medio del cursor."},
         {.kind = Kind::Button, .name = "iniciarb", .parent = "Picture1", .rect = {1680, 4680, 852, 372}, .caption = "iniciar"},

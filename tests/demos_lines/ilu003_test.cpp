@@ -2,8 +2,10 @@
 
 #include "demos/lines/ilu003.h"
 #include "page_fixture.h"
+#include "shell/zoom.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTest>
 #include <array>
 
@@ -232,6 +234,39 @@ TEST_F(Ilu003Test, LeavingWhileRunningStopsEverythingAndComesBackAtRest) {
     EXPECT_TRUE(base().drawLog().empty());
     EXPECT_TRUE(shows("figa1"));
     EXPECT_TRUE(ends.empty());
+}
+
+// `Label3`'s rectangle reaches 132 twips under the picture box `base`, which lies in front: its
+// words wrap inside the part that shows, so the whole instruction can be read at every zoom.
+TEST(Ilu003Label3, TheWholeInstructionShowsBesideBase) {
+    espejismar::Atlas atlas;
+    shell::setTwipsPerPixel(15);
+    atlas.program().Show("fondo");
+    for (double z : shell::zoomSteps()) {
+        SCOPED_TRACE(z);
+        shell::setZoom(z);
+        shell::Screen& s = atlas.program().Show("ilu003");
+        shell::Label& label = s.label("Label3");
+        const QRect base = s.pictureBox("base").geometry();
+        ASSERT_TRUE(label.rect().intersects(base));
+        QImage ink(s.pictureBox("Picture1").size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::white);
+        {
+            QPainter p(&ink);
+            label.paint(p);
+        }
+        QRect inked;
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                if (qGray(ink.pixel(x, y)) < 160)
+                    inked |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(inked.isEmpty());
+        EXPECT_FALSE(inked.intersects(base)) << "letters under base";
+        EXPECT_TRUE(label.rect().contains(inked)) << "letters beyond the label's rectangle";
+        EXPECT_GT(inked.height(), QFontMetrics(s.pictureBox("Picture1").font()).height());  // more than one line
+        atlas.program().Unload("ilu003");
+    }
+    shell::setZoom(1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "demos/lines/ilu014.h"
 #include "page_fixture.h"
+#include "shell/zoom.h"
 
 #include <QPainter>
 #include <set>
@@ -160,6 +161,65 @@ TEST_F(Ilu014Test, CompararAtRestDrawsOnTheEndColumnsOfBothSegments) {
     EXPECT_EQ(*rows.begin(), 3500 / 15);
     EXPECT_EQ(*rows.rbegin(), 4640 / 15);
     EXPECT_EQ(blue.size(), 2 * rows.size());
+}
+
+// Zoomed, the page is its 100 % picture grown: at every zoom step `linea` covers the pixels the
+// drawing's upper segment covers (soft edges included, where an edge falls inside a pixel), nothing
+// of the drawing's lower segment shows beside it, and "Comparar" draws on the segments' end columns.
+class Ilu014ZoomTest : public LivePageTest {
+protected:
+    void TearDown() override { shell::setZoom(1); }
+};
+
+TEST_F(Ilu014ZoomTest, EveryZoomStepKeepsThePixelRuleOf100Percent) {
+    // Over the window background: any trace of red, and at least three quarters of it.
+    const auto trace = [](const QColor& c) { return reddish(c); };
+    const auto solid = [](const QColor& c) { return reddish(c) && c.green() < 64 && c.blue() < 64; };
+    for (double z : shell::zoomSteps()) {
+        SCOPED_TRACE(z);
+        shell::setZoom(z);
+        shell::Screen& s = show("ilu014");
+        shell::PictureBox& picture = s.pictureBox("Picture1");
+        const QImage drawing = picture.grabInner();
+        QImage lineaAlone(drawing.size(), QImage::Format_ARGB32_Premultiplied);
+        lineaAlone.fill(shell::toQColor(picture.backColor()));
+        QImage seen = drawing;
+        for (QImage* img : {&lineaAlone, &seen}) {
+            QPainter p(img);
+            s.line("linea").paint(p);
+        }
+        // Bands in twips at 100 %, scaled to the zoom; the upper segment lies 60 atlas pixels above.
+        const auto band = [z](const QRect& twips) {
+            return QRect(QPoint(int(twips.left() * z / 15), int(twips.top() * z / 15)),
+                         QPoint(int(twips.right() * z / 15), int(twips.bottom() * z / 15)));
+        };
+        const int shift = int(std::lround(60 * z));
+        const auto found = [](const QImage& img, QRect r, auto test, int dy = 0) {
+            std::set<std::pair<int, int>> out;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (test(img.pixelColor(x, y)))
+                        out.emplace(x, y + dy);
+            return out;
+        };
+        const QRect lower = band(kLowerBand), upper = band(kUpperBand);
+        const auto lineaTrace = found(lineaAlone, lower, trace), lineaSolid = found(lineaAlone, lower, solid);
+        ASSERT_FALSE(lineaSolid.empty());
+        EXPECT_EQ(lineaTrace, found(drawing, upper, trace, shift)) << "linea and the upper segment differ";
+        EXPECT_EQ(lineaSolid, found(drawing, upper, solid, shift)) << "linea and the upper segment differ";
+        EXPECT_EQ(found(seen, lower, trace), lineaTrace) << "the drawing's lower segment shows beside linea";
+
+        s.button("comparar").click();
+        const QImage after = picture.grabInner();
+        const std::set<int> segment = columnsOf(lineaSolid);
+        const std::set<int> blue = columnsOf(found(after, band(QRect(1500, 3300, 1000, 1500)), isPureBlue));
+        ASSERT_FALSE(blue.empty());
+        EXPECT_TRUE(blue.count(*segment.begin()) && blue.count(*segment.rbegin())) << "not on the end columns";
+        for (int column : blue)
+            EXPECT_TRUE(segment.count(column) && (column - *segment.begin() < z || *segment.rbegin() - column < z))
+                << "blue at column " << column << " beside the ends " << *segment.begin() << ", " << *segment.rbegin();
+        program().Unload("ilu014");
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program in a real X server, driven with xdotool: start, "Iniciar", every family entry of
 # the index with a turn forward and back, a double click on a page's "Índice", and "Terminar y
-# salir", and a page found with Ctrl+F; with a window manager also closing the backdrop and leafing on. Every screen must be
-# maximized with its title bar on the screen, and the program must end with 0.
+# salir", and a page found with Ctrl+F; with a window manager also closing the backdrop and leafing
+# on, and restoring screens from maximized and maximizing them again. Every screen must be maximized
+# with its title bar on the screen, a restored one must show its design size with its frame on the
+# screen, and the program must end with 0.
 # E2E_WM names the window manager that runs (empty: none).
 set -euo pipefail
 program=$1
@@ -59,6 +61,45 @@ expect_maximized() {
     "$(xprop -id "$id" _NET_WM_STATE _NET_FRAME_EXTENTS 2>&1 | tr '\n' ' '))"
 }
 
+# A double click on the window's title bar, as the user restores or maximizes a window.
+title_bar_double_click() {
+  local id=$1 x y w h top
+  read -r x y w h < <(geometry "$id")
+  top=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',' | awk '{print $3}')
+  [ -n "$top" ] && [ "$top" -gt 0 ] || fail "window $id has no title bar"
+  [ $((y - top)) -ge 0 ] || fail "the title bar of window $id lies above the screen"
+  sleep 0.3
+  xdotool mousemove $((x + w / 2)) $((y - top / 2)) click --repeat 2 --delay 100 1
+}
+
+# Restored from maximized (a double click on its title bar), the window takes its design size
+# ($3 x $4 twips), centred, with its frame on the screen; a second double click maximizes it again.
+restore_and_maximize() {
+  local id=$1 what=$2 cw=$(( $3 / tpp )) ch=$(( $4 / tpp )) state x y w h extents left right top bottom
+  title_bar_double_click "$id"
+  for _ in $(seq 1 30); do
+    state=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null || true)
+    read -r x y w h < <(geometry "$id")
+    [[ $state != *MAXIMIZED* ]] && [ $((w - cw)) -ge -1 ] && [ $((w - cw)) -le 1 ] &&
+      [ $((h - ch)) -ge -1 ] && [ $((h - ch)) -le 1 ] && break
+    sleep 0.1
+  done
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+  read -r left right top bottom <<<"$extents"
+  [[ $state != *MAXIMIZED* ]] || fail "$what stayed maximized after a double click on its title bar"
+  [ $((w - cw)) -ge -1 ] && [ $((w - cw)) -le 1 ] && [ $((h - ch)) -ge -1 ] && [ $((h - ch)) -le 1 ] ||
+    fail "$what restored is ${w}x${h}, not its design size ${cw}x${ch}"
+  [ "$top" -gt 0 ] && [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
+    [ $((x + w + right)) -le "$screen_w" ] && [ $((y + h + bottom)) -le "$screen_h" ] ||
+    fail "$what restored lies partly off the screen (client ${w}x${h}+${x}+${y}, frame $extents)"
+  local cx=$(( x - left + (left + w + right) / 2 )) cy=$(( y - top + (top + h + bottom) / 2 ))
+  [ $((cx - screen_w / 2)) -ge -2 ] && [ $((cx - screen_w / 2)) -le 2 ] &&
+    [ $((cy - screen_h / 2)) -ge -2 ] && [ $((cy - screen_h / 2)) -le 2 ] ||
+    fail "$what restored is not centred (client ${w}x${h}+${x}+${y}, frame $extents)"
+  title_bar_double_click "$id"
+  expect_maximized "$id" "$what maximized again"
+}
+
 # Clicks the centre of a rectangle given in twips of the window's client area.
 click() {
   local id=$1 left=$2 top=$3 width=$4 height=$5
@@ -90,6 +131,7 @@ pid=$!
 
 cover=$(window "     Espejismar I") || fail "the cover did not appear"
 expect_maximized "$cover" "the cover"
+[ -n "$wm" ] && restore_and_maximize "$cover" "the cover" 9288 6324
 click "$cover" 7320 720 1572 540  # Iniciar
 backdrop=$(window "     Espejismar ") || fail "the backdrop did not appear"
 expect_maximized "$backdrop" "the backdrop"
@@ -144,7 +186,14 @@ if [ -n "$wm" ]; then
   for n in 53 54 55 56; do
     page=$(open_page "$page" "$n" 8760 6240 615 375)
   done
+  # Restored and maximized again, a page, and the index; a page turned from a restored page
+  # opens maximized.
+  restore_and_maximize "$page" "page 56" 9480 6792
+  title_bar_double_click "$page"
+  sleep 0.5
+  page=$(open_page "$page" 57 8760 6240 615 375)
   index=$(back_to_index "$page")
+  restore_and_maximize "$index" "the index" 9300 6840
 fi
 
 sleep 0.5  # past the double-click interval since the index appeared

@@ -2,6 +2,7 @@
 
 #include "app/atlas.h"
 #include "demos/lines/ilu003.h"
+#include "shell/key_repeats.h"
 #include "shell/zoom.h"
 #include "test_screens.h"
 
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 using namespace shell;
@@ -113,6 +115,56 @@ TEST_F(AtlasKeys, PlainArrowsStayWithTheFocusedScrollBar) {
     EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "ilu015"}));
 }
 
+// A held key as X delivers it: the press, then after a delay pairs of a release and a press with
+// one time stamp, then the release. The toolkit marks only the pairs it saw whole.
+TEST(KeyRepeats, TellsAHeldKeysRepeatsFromNewPresses) {
+    KeyRepeats repeats;
+    QObject target;
+    struct Step {
+        QEvent::Type type;
+        quint32 scanCode;
+        quint64 at;
+        bool marked;    // the toolkit's own mark
+        bool repeated;  // for presses: what KeyRepeats must say
+    };
+    const Step steps[] = {
+        {QEvent::ShortcutOverride, 114, 1000, false, false},  // Alt+Right pressed
+        {QEvent::KeyRelease, 114, 1660, true, false},
+        {QEvent::ShortcutOverride, 114, 1660, true, true},    // a pair the toolkit saw whole
+        {QEvent::KeyRelease, 114, 1700, false, false},
+        {QEvent::ShortcutOverride, 114, 1700, false, true},   // a pair whose press came late
+        {QEvent::KeyPress, 114, 1700, false, true},
+        {QEvent::KeyRelease, 114, 1740, false, false},        // let go
+        {QEvent::ShortcutOverride, 114, 2300, false, false},  // pressed again
+        {QEvent::KeyRelease, 114, 2380, false, false},
+        {QEvent::ShortcutOverride, 113, 2380, false, false},  // another key at the same moment
+        {QEvent::KeyRelease, 0, 2400, false, false},          // keys without a scan code (made by a
+        {QEvent::ShortcutOverride, 0, 2400, false, false},    // program) count by the mark alone
+        {QEvent::ShortcutOverride, 0, 2440, true, true},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        QKeyEvent e(s.type, Qt::Key_Right, Qt::AltModifier, s.scanCode, 0, 0, QString(), s.marked);
+        e.setTimestamp(s.at);
+        QCoreApplication::sendEvent(&target, &e);
+        if (s.type != QEvent::KeyRelease)
+            EXPECT_EQ(repeats.repeating(), s.repeated) << "step " << i;
+        ++i;
+    }
+}
+
+TEST_F(AtlasKeys, ARepeatedKeyTurnsNoPage) {
+    program().Show("fondo");
+    Screen& page = program().Show("ilu010");
+    QApplication::setActiveWindow(&page.window());
+    QTest::simulateEvent(page.window().windowHandle(), true, Qt::Key_Right, Qt::AltModifier, QString(), true);
+    settle();
+    EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "ilu010"}));
+    QTest::simulateEvent(page.window().windowHandle(), true, Qt::Key_Right, Qt::AltModifier, QString(), false);
+    settle();
+    EXPECT_EQ(loaded(), (std::set<QString>{"fondo", "ilu011"}));
+}
+
 TEST_F(AtlasKeys, ZoomStepsStopAtWhatTheScreenHolds) {
     EXPECT_EQ(zoomIn(1, 3), 1.25);
     EXPECT_EQ(zoomIn(2.5, 3), 3);
@@ -179,6 +231,42 @@ TEST_F(AtlasKeys, AtTwiceTheZoomEveryControlIsTwiceAsLargeAndCtrl0GivesBackTheLa
     EXPECT_EQ(zoom(), 1.25);
     turn(-120, Qt::ControlModifier);
     EXPECT_EQ(zoom(), 1.0);
+}
+
+// A scroll bar grows with the zoom, arrows and all: the short bars of pages 6 and 27 (492 twips,
+// hardly more than their two arrows) show no track and no thumb to drag at any zoom if they show
+// none at 100 %.
+TEST_F(AtlasKeys, ScrollBarArrowsGrowWithTheZoom) {
+    program().Show("fondo");
+    struct Part {
+        int arrow;        // width (height) of each arrow along the bar
+        int thumb, track;  // lengths along the bar
+    };
+    const auto parts = [](ScrollBar& bar) {
+        const auto along = [&bar](QRect r) { return bar.orientation() == Qt::Horizontal ? r.width() : r.height(); };
+        return Part{along(barPart(bar, QStyle::SC_ScrollBarAddLine)), along(barPart(bar, QStyle::SC_ScrollBarSlider)),
+                    along(barPart(bar, QStyle::SC_ScrollBarGroove))};
+    };
+    const std::pair<const char*, const char*> bars[] = {
+        {"ilu006", "horizontal"}, {"ilu006", "vertical"}, {"ilu027", "espesor1"}, {"ilu014", "alargar"}};
+    for (auto [page, name] : bars) {
+        std::optional<Part> at100;
+        for (double z : zoomSteps()) {
+            SCOPED_TRACE(std::string(page) + " " + name + " at " + std::to_string(z));
+            setZoom(z);
+            ScrollBar& bar = program().Show(page).scrollBar(name);
+            const Part now = parts(bar);
+            if (!at100) {
+                at100 = now;
+                ASSERT_GT(now.arrow, 0);
+            }
+            EXPECT_LE(std::abs(now.arrow - at100->arrow * z), 1.0);
+            EXPECT_EQ(now.thumb > 0, at100->thumb > 0);
+            EXPECT_LE(std::abs(now.track - at100->track * z), 2.0);
+            program().Unload(page);
+        }
+        setZoom(1);
+    }
 }
 
 // The red pixels of page 3's figure b after one tick, as a box in the picture box `base`.

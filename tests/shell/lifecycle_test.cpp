@@ -206,3 +206,29 @@ TEST(ToolkitTexts, TheMessageBoxButtonIsSpanish) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window restored from maximized: its design size where it fits, smaller where it does not, and
+// always with its frame, title bar included, inside the available area.
+TEST(Restore, TheRestoredWindowFitsWithItsFrameAndIsCentred) {
+    const QMargins frame(1, 20, 1, 5);
+    struct Case {
+        QSize client;
+        QRect available;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {{632, 453}, {0, 0, 1920, 1080}, {644, 321, 632, 453}},    // a page, centred
+        {{632, 453}, {0, 30, 1920, 1050}, {644, 336, 632, 453}},   // below a panel at the top
+        {{1580, 1132}, {0, 0, 1920, 1080}, {170, 20, 1580, 1055}}, // a page at 250 %: cut to fit
+        {{2000, 1200}, {100, 0, 1280, 1024}, {101, 20, 1278, 999}},
+    };
+    for (const Case& c : cases) {
+        const QRect r = restoredGeometry(c.client, frame, c.available);
+        EXPECT_EQ(r, c.expected) << c.client.width() << "x" << c.client.height();
+        EXPECT_TRUE(c.available.contains(r.marginsAdded(frame))) << c.client.width();
+    }
+}
+
+}  // namespace

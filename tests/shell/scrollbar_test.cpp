@@ -30,20 +30,7 @@ protected:
         return screen->scrollBar("bar");
     }
     // Where a part of the bar is, as the style draws it.
-    static QPoint centreOf(ScrollBar& bar, QStyle::SubControl part) {
-        QStyleOptionSlider opt;
-        opt.initFrom(&bar);
-        opt.orientation = bar.orientation();
-        opt.minimum = bar.minimum();
-        opt.maximum = bar.maximum();
-        opt.sliderPosition = bar.sliderPosition();
-        opt.sliderValue = bar.value();
-        opt.singleStep = bar.singleStep();
-        opt.pageStep = bar.pageStep();
-        opt.upsideDown = false;
-        opt.subControls = QStyle::SC_All;
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar).center();
-    }
+    static QPoint centreOf(ScrollBar& bar, QStyle::SubControl part) { return barPart(bar, part).center(); }
     static void click(ScrollBar& bar, QPoint at) {
         QTest::mousePress(&bar, Qt::LeftButton, {}, at);
         QTest::mouseRelease(&bar, Qt::LeftButton, {}, at);
