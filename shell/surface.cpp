@@ -1,7 +1,6 @@
 #include "surface.h"
 
 #include "program.h"
-#include "metafile/wmf.h"
 
 #include <QCursor>
 #include <QEnterEvent>
@@ -161,9 +160,20 @@ void Surface::rebind(Screen& screen) {
     setFont(QFont());
 }
 
+namespace {
+int borderPixels(bool border) {
+    return border ? zoomedPixels(1) : 0;  // a flat one-pixel line
+}
+}  // namespace
+
 QRect Surface::innerRect() const {
-    const int b = zoomedPixels(1);  // a flat one-pixel line
-    return border_ ? rect().adjusted(b, b, -b, -b) : rect();
+    const int b = borderPixels(border_);
+    return rect().adjusted(b, b, -b, -b);
+}
+
+QSize Surface::innerSize(QSize outer, bool border) {
+    const int b = borderPixels(border);
+    return outer - QSize(2 * b, 2 * b);
 }
 
 double Surface::innerWidthTwips() const {
@@ -190,14 +200,7 @@ const QImage& Surface::renderedPicture() {
     if (!picture_.document)
         return rendered_;
     const qreal dpr = devicePixelRatioF();
-    QSize logical = innerRect().size();
-    if (!stretch_) {
-        // At its own size: the bounding box at the drawing's units per inch.
-        const QRect bb = wmf::boundingBox(*picture_.document);
-        const double upi = wmf::unitsPerInch(*picture_.document);
-        logical = QSize(toPixels(bb.width() * 1440.0 / upi), toPixels(bb.height() * 1440.0 / upi));
-    }
-    const QSize device = (QSizeF(logical) * dpr).toSize();
+    const QSize device = pictureSize(*picture_.document, innerRect().size(), stretch_, dpr);
     if (rendered_.isNull() || rendered_.size() != device)
         rendered_ = screen_->program().pictures().rendered(picture_, device, dpr);
     return rendered_;

@@ -113,6 +113,8 @@ public:
     void rebind(Screen& screen);        // the next screen's window, cleared
     // Inner (client) area in widget pixels; children and drawings are placed relative to it.
     QRect innerRect() const;
+    // The inner size of a picture box or frame `outer` pixels large, with or without its border.
+    static QSize innerSize(QSize outer, bool border);
     QPoint innerOrigin() const { return innerRect().topLeft(); }
     // The inner area's size in twips.
     double innerWidthTwips() const;
