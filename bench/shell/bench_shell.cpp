@@ -104,10 +104,12 @@ void BM_ZoomChange(benchmark::State& state) {
         fresh->program().hooks.availableArea = [] { return QRect(0, 0, 3840, 2160); };
         fresh->program().Show("fondo");
         paintNow(fresh->program().Show(catalogue::screenName(100)));
+        idle();
         state.ResumeTiming();
         fresh->program().setZoom(to);
-        paintNow(*fresh->program().loaded(catalogue::screenName(100)));
+        fresh->program().loaded(catalogue::screenName(100))->window().repaint();  // painted and on the display
         state.PauseTiming();
+        idle();
         fresh.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
