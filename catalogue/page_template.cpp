@@ -72,6 +72,11 @@ shell::ScreenDesign pageDesign(int n, const LivePage* live) {
     // Front to back: the bar, the controls a live page puts on the window, then `Picture1`.
     d.controls = navigationBar(n, p.navigationFirst);
     d.keys = navigationKeys(n);
+    // "<<" and ">>": the pages a reader reaches in one step are rendered ahead.
+    if (n > 1)
+        d.ahead.push_back(screenName(n - 1));
+    if (n < kPageCount)
+        d.ahead.push_back(screenName(n + 1));
     if (p.extraButtons == Page::ExtraButtons::OnWindow)
         for (auto& c : extraButtons(p.extraButtons))
             d.controls.push_back(c);

@@ -13,6 +13,11 @@
 #include <QStylePainter>
 #include <cmath>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ESPEJISMAR_X86_VECTORS 1
+#include <immintrin.h>
+#endif
+
 namespace shell {
 
 namespace {
@@ -50,20 +55,74 @@ struct LayerPainter : QPainter {
 // A round dot `width` pixels across, set straight into the layer: every pixel whose centre lies
 // inside the circle. No painter is made for it; the spirals of the motion pages set thousands of
 // dots per tick. Drawing the same dot again in another colour covers exactly the same pixels.
-void setDot(QImage& img, QPointF at, const QColor& c, int width) {
+void setDot(QRgb* bits, qsizetype stride, QSize size, QPointF at, QRgb pixel, int width) {
     const double r = width / 2.0, r2 = r * r;
-    const int x0 = std::max(0, int(std::floor(at.x() - r))), x1 = std::min(img.width() - 1, int(std::ceil(at.x() + r)));
-    const int y0 = std::max(0, int(std::floor(at.y() - r))), y1 = std::min(img.height() - 1, int(std::ceil(at.y() + r)));
-    const QRgb pixel = c.rgba();  // opaque: premultiplied and plain are the same
-    for (int y = y0; y <= y1; ++y) {
-        const double dy = y + 0.5 - at.y();
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    const double left = at.x() - r, right = at.x() + r, top = at.y() - r, bottom = at.y() + r;
+    if (!(right > 0 && bottom > 0 && left < size.width() && top < size.height()))
+        return;  // wholly outside (or not a number): no pixel's centre can lie inside
+    // From here the edges lie within a dot's width of the layer, well inside int's range.
+    const auto floorInt = [](double v) { const int t = int(v); return t > v ? t - 1 : t; };
+    const auto ceilInt = [](double v) { const int t = int(v); return t < v ? t + 1 : t; };
+    const int x0 = std::max(0, floorInt(left)), x1 = std::min(size.width() - 1, ceilInt(right));
+    const int y0 = std::max(0, floorInt(top)), y1 = std::min(size.height() - 1, ceilInt(bottom));
+    // The squared distances of the columns' centres, once per dot; a column that is a radius away
+    // or more on its own holds no pixel of the dot.
+    constexpr int kColumns = 24;
+    double dx2[kColumns];
+    const bool table = x1 - x0 + 1 <= kColumns;
+    if (table) {
         for (int x = x0; x <= x1; ++x) {
             const double dx = x + 0.5 - at.x();
-            if (dx * dx + dy * dy < r2)
+            dx2[x - x0] = dx * dx;
+        }
+        int lo = 0, hi = x1 - x0;
+        while (lo <= hi && dx2[lo] >= r2)
+            ++lo;
+        while (hi >= lo && dx2[hi] >= r2)
+            --hi;
+        for (int y = y0; y <= y1; ++y) {
+            const double dy = y + 0.5 - at.y(), dy2 = dy * dy;
+            QRgb* line = bits + y * stride + x0;
+            for (int i = lo; i <= hi; ++i) {
+                // Without a branch: which pixels of a dot are in depends on where it falls.
+                const QRgb in = QRgb(0) - QRgb(dx2[i] + dy2 < r2);
+                line[i] ^= (line[i] ^ pixel) & in;
+            }
+        }
+        return;
+    }
+    for (int y = y0; y <= y1; ++y) {
+        const double dy = y + 0.5 - at.y(), dy2 = dy * dy;
+        QRgb* line = bits + y * stride;
+        for (int x = x0; x <= x1; ++x) {
+            const double dx = x + 0.5 - at.x();
+            if (dx * dx + dy2 < r2)
                 line[x] = pixel;
         }
     }
+}
+
+void setDot(QImage& img, QPointF at, const QColor& c, int width) {
+    // Opaque: premultiplied and plain are the same.
+    setDot(reinterpret_cast<QRgb*>(img.bits()), img.bytesPerLine() / 4, img.size(), at, c.rgba(), width);
+}
+
+#ifdef ESPEJISMAR_X86_VECTORS
+__attribute__((target("avx"))) void zeroUpperAvx() {
+    _mm256_zeroupper();
+}
+#endif
+
+// Code that ran before on this thread (somewhere in the libraries) can leave the upper halves of the
+// AVX registers in use, and until they are cleared every switch between the older vector
+// instructions and the newer ones stalls: at each call of the maths library's sine and cosine, say,
+// which the spirals make thousands of times a tick (it made them ten times slower).
+void clearUpperVectors() {
+#ifdef ESPEJISMAR_X86_VECTORS
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        zeroUpperAvx();
+#endif
 }
 
 // A point: one pixel, or a filled round dot `width` pixels across.
@@ -160,7 +219,7 @@ void PictureBox::LineBF(QPointF p1, QPointF p2, std::optional<Colour> colour) {
 }
 
 void PictureBox::PSet(QPointF pt, std::optional<Colour> colour) {
-    pt = QPointF(float(pt.x()), float(pt.y()));
+    pt = toSingle(pt);
     const QColor c = colourOf(colour);
     record({DrawOp::Point, pt, pt, colour.value_or(foreColor()), drawWidth_});
     QImage& img = ensureLayer();
@@ -173,6 +232,53 @@ void PictureBox::PSet(QPointF pt, std::optional<Colour> colour) {
     }
     current_ = pt;
     drawn();
+}
+
+PictureBox::Dots::Dots(PictureBox& box)
+    : box_(box),
+      bits_(reinterpret_cast<QRgb*>(box.ensureLayer().bits())),
+      stride_(box.layer_.bytesPerLine() / 4),
+      size_(box.layer_.size()),
+      recording_(box.screen().program().recordDrawing),
+      width_(zoomedPixels(int(box.drawWidth_))) {
+    fast_ = width_ > 1 && box.scaled_;
+    clearUpperVectors();
+    const qreal dpr = box.devicePixelRatioF();
+    const QSizeF inner = QSizeF(box.innerRect().size()) * dpr;
+    origin_ = QPointF(box.sx_, box.sy_);
+    factor_ = QPointF(inner.width() / box.sw_, inner.height() / box.sh_);  // as toDevice maps
+}
+
+PictureBox::Dots::~Dots() {
+    if (!any_)
+        return;
+    box_.current_ = last_;
+    box_.update();
+}
+
+QRgb PictureBox::Dots::pixelOf(Colour colour) {
+    // The spirals alternate two colours: the dots' and white.
+    for (const Known& k : known_)
+        if (k.set && k.colour == colour)
+            return k.pixel;
+    std::swap(known_[0], known_[1]);
+    known_[0] = {colour, toQColor(colour).rgba(), true};
+    return known_[0].pixel;
+}
+
+void PictureBox::Dots::PSet(QPointF pt, Colour colour) {
+    const QRgb pixel = pixelOf(colour);
+    pt = toSingle(pt);
+    last_ = pt;
+    any_ = true;
+    if (!fast_ || qAlpha(pixel) != 255) {
+        box_.PSet(pt, colour);
+        return;
+    }
+    if (recording_)
+        box_.record({DrawOp::Point, pt, pt, colour, box_.drawWidth_});
+    const QPointF at((pt.x() - origin_.x()) * factor_.x(), (pt.y() - origin_.y()) * factor_.y());  // as toDevice
+    setDot(bits_, stride_, size_, at, pixel, width_);
 }
 
 void PictureBox::Scale(QPointF tl, QPointF br) {

@@ -71,6 +71,42 @@ public:
     const std::vector<DrawOp>& drawLog() const { return log_; }
     void clearDrawLog() { log_.clear(); }
 
+    // Many dots in a row (the spirals set thousands per tick): each PSet sets exactly the pixels and
+    // records exactly what the box's own PSet would, in the order they come, so a dot erased after
+    // others were set bites into them as it would; only the work around each dot (the mapping to
+    // pixels, the colour, the request to repaint) is done once, and the box repaints once, after
+    // the last. DrawWidth and Scale are taken as they are when the batch starts; nothing else draws
+    // on the box while it lives.
+    class Dots {
+    public:
+        explicit Dots(PictureBox& box);
+        ~Dots();
+        Dots(const Dots&) = delete;
+        Dots& operator=(const Dots&) = delete;
+        void PSet(QPointF p, Colour colour);
+
+    private:
+        QRgb pixelOf(Colour colour);
+
+        PictureBox& box_;
+        QRgb* bits_;
+        qsizetype stride_;  // pixels per line
+        QSize size_;
+        bool fast_;        // wide dots: set into the pixels here; otherwise each goes through PSet
+        bool recording_;
+        int width_;
+        QPointF origin_;   // Scale's top-left corner, in user units
+        QPointF factor_;   // device pixels per user unit
+        struct Known {
+            Colour colour = 0;
+            QRgb pixel = 0;
+            bool set = false;
+        };
+        Known known_[2];  // the colours met last, the latest first
+        bool any_ = false;
+        QPointF last_;
+    };
+
 protected:
     void paintDrawings(QPainter&) override;
 

@@ -72,6 +72,10 @@ struct ScreenDesign {
     QString picture;                  // a drawing painted on the window background, at its own size
     std::vector<Control> controls;    // front to back
     std::vector<AccessKey> keys;      // keys for the whole window, besides those of focused controls
+    // The screens one step away: while this one is in front, their drawings are rendered ahead
+    // and kept, so that they open as fast as on a second visit.
+    std::vector<QString> ahead;
+    bool keepsPictures = false;       // its drawings, once rendered, are kept for the whole run
 };
 
 }  // namespace shell

@@ -95,8 +95,74 @@ Screen& Program::Show(const QString& name) {
             s->display();
         if (hooks.displayed)
             hooks.displayed(*s);
+        schedulePictures();
     }
     return *s;
+}
+
+std::vector<PictureUse> Program::picturesOf(const QString& name, qreal dpr) {
+    std::vector<PictureUse> uses;
+    auto it = definitions_.find(name);
+    if (it == definitions_.end())
+        return uses;
+    const ScreenDesign d = it->second.design();
+    if (!d.picture.isEmpty())
+        if (const PictureRef ref = pictures_.picture(d.picture); ref.document)
+            uses.push_back({d.picture, pictureSize(*ref.document, {}, false, dpr), dpr});
+    for (const Control& c : d.controls) {
+        if (c.kind != Kind::PictureBox || c.picture.isEmpty())
+            continue;
+        // As Screen::build places the box.
+        const QSize outer = toPixels(QRect(c.rect.left, c.rect.top, c.rect.width, c.rect.height)).size();
+        uses.push_back({c.picture, (QSizeF(Surface::innerSize(outer, c.border)) * dpr).toSize(), dpr});
+    }
+    return uses;
+}
+
+void Program::schedulePictures() {
+    if (picturesScheduled_)
+        return;
+    picturesScheduled_ = true;
+    QMetaObject::invokeMethod(&idle_, [this] { keepPicturesAround(); }, Qt::QueuedConnection);
+}
+
+void Program::keepPicturesAround() {
+    picturesScheduled_ = false;
+    if (ended_)
+        return;
+    if (keepingPicturesOf_ != definitions_.size()) {
+        keepingPicturesOf_ = definitions_.size();
+        keepingPictures_.clear();
+        for (const auto& [name, definition] : definitions_)
+            if (definition.design().keepsPictures)
+                keepingPictures_.push_back(name);
+    }
+    qreal dpr = qApp ? qApp->devicePixelRatio() : 1;
+    if (lastDisplayed_)
+        dpr = lastDisplayed_->devicePixelRatioF();
+    // What stays: the drawings of the open screens, of the screens one step from them (rendered
+    // ahead) and of the screens that keep theirs.
+    std::vector<PictureUse> keep, ahead;
+    const auto add = [&](std::vector<PictureUse>& to, const QString& screen) {
+        for (PictureUse& use : picturesOf(screen, dpr))
+            to.push_back(std::move(use));
+    };
+    for (const auto& [name, s] : loaded_) {
+        add(keep, name);
+        for (const QString& next : s->design().ahead)
+            add(ahead, next);
+    }
+    for (const QString& name : keepingPictures_)
+        add(keep, name);
+    keep.insert(keep.end(), ahead.begin(), ahead.end());
+    pictures_.keepOnly(keep);
+    for (const PictureUse& use : ahead) {
+        if (!pictures_.isRendered(use)) {
+            pictures_.prepare(use);
+            schedulePictures();  // the next one at the next turn of the loop
+            return;
+        }
+    }
 }
 
 void Program::Unload(const QString& name) {

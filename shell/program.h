@@ -79,6 +79,8 @@ public:
     void closedByUser(Screen& screen);
 
     PictureStore& pictures() { return pictures_; }
+    // The built-in drawings a screen's design shows, at the sizes its windows would give them now.
+    std::vector<PictureUse> picturesOf(const QString& screen, qreal devicePixelRatio);
 
     // A screen unloaded by a handler leaves its emptied window on the screen until the handler
     // ends; a screen the same handler shows next takes it over, so that a page turn neither unmaps
@@ -106,6 +108,11 @@ public:
 private:
     void endIfNothingLoaded();
     void hideSpareWindow();
+    // After a screen is shown, once the event loop is idle: forgets the drawings that are no longer
+    // around the reader and renders ahead those of the screens one step away, one per turn of the
+    // loop.
+    void schedulePictures();
+    void keepPicturesAround();
 
     struct Definition {
         DesignFn design;
@@ -117,6 +124,10 @@ private:
     QPointer<Surface> spareWindow_;    // unloaded during the running handler, still on the screen
     QPointer<Surface> lastDisplayed_;  // the window in front
     PictureStore pictures_;
+    QObject idle_;  // the context of the idle work on pictures: it goes with the program
+    bool picturesScheduled_ = false;
+    std::vector<QString> keepingPictures_;  // the screens that keep their drawings, among
+    std::size_t keepingPicturesOf_ = 0;     // so many definitions
     QTranslator toolkitSpanish_;  // the toolkit's own texts (the message box's button) in Spanish
     std::unique_ptr<QCursor> hand_;
     std::unique_ptr<QIcon> icon_;

@@ -32,6 +32,7 @@ ScreenDesign portadaDesign() {
             {QKeySequence(Qt::Key_Enter), "iniciar"},
             {QKeySequence(Qt::Key_Escape), "salir"},
         },
+        .keepsPictures = true,
     };
 }
 
@@ -91,6 +92,7 @@ ScreenDesign indiceDesign() {
             {QKeySequence(Qt::Key_5), "postimagen"},
             {QKeySequence(Qt::Key_Escape), "Label3"},
         },
+        .keepsPictures = true,
     };
 }
 

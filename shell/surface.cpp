@@ -184,9 +184,20 @@ void Surface::drawn() {
     screen_->program().drawn(*screen_);
 }
 
+namespace {
+int borderPixels(bool border) {
+    return border ? zoomedPixels(1) : 0;  // a flat one-pixel line
+}
+}  // namespace
+
 QRect Surface::innerRect() const {
-    const int b = zoomedPixels(1);  // a flat one-pixel line
-    return border_ ? rect().adjusted(b, b, -b, -b) : rect();
+    const int b = borderPixels(border_);
+    return rect().adjusted(b, b, -b, -b);
+}
+
+QSize Surface::innerSize(QSize outer, bool border) {
+    const int b = borderPixels(border);
+    return outer - QSize(2 * b, 2 * b);
 }
 
 double Surface::innerWidthTwips() const {
@@ -209,20 +220,11 @@ void Surface::setPicture(PictureRef picture, bool stretch) {
     update();
 }
 
-QSize Surface::pictureSize() const {
-    if (stretch_ || !picture_.document)
-        return innerRect().size();
-    // At its own size: the bounding box at the drawing's units per inch.
-    const QRect bb = wmf::boundingBox(*picture_.document);
-    const double upi = wmf::unitsPerInch(*picture_.document);
-    return QSize(toPixels(bb.width() * 1440.0 / upi), toPixels(bb.height() * 1440.0 / upi));
-}
-
 const QImage& Surface::renderedPicture() {
     if (!picture_.document)
         return rendered_;
     const qreal dpr = devicePixelRatioF();
-    const QSize device = (QSizeF(pictureSize()) * dpr).toSize();
+    const QSize device = pictureSize(*picture_.document, innerRect().size(), stretch_, dpr);
     if (rendered_.isNull() || rendered_.size() != device)
         rendered_ = screen_->program().pictures().rendered(picture_, device, dpr);
     return rendered_;
@@ -241,7 +243,7 @@ void Surface::paintEvent(QPaintEvent* e) {
         // coordinates, so that text is laid out at the size it is printed.
         p.save();
         p.setClipRect(inner, Qt::IntersectClip);
-        QRectF target(inner.topLeft(), QSizeF(pictureSize()));
+        QRectF target(inner.topLeft(), QSizeF(pictureSize(*picture_.document, inner.size(), stretch_, 1)));
         const QTransform toOutput = p.deviceTransform();  // includes the scale of the output
         if (toOutput.type() <= QTransform::TxScale) {
             target = toOutput.mapRect(target);

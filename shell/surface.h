@@ -115,6 +115,8 @@ public:
     void rebind(Screen& screen);        // the next screen's window, cleared
     // Inner (client) area in widget pixels; children and drawings are placed relative to it.
     QRect innerRect() const;
+    // The inner size of a picture box or frame `outer` pixels large, with or without its border.
+    static QSize innerSize(QSize outer, bool border);
     QPoint innerOrigin() const { return innerRect().topLeft(); }
     // The inner area's size in twips.
     double innerWidthTwips() const;
@@ -150,7 +152,6 @@ protected:
     virtual void paintDrawings(QPainter&) {}
 
     const QImage& renderedPicture();
-    QSize pictureSize() const;  // logical pixels: the inner area, or the drawing's own size
 
 private:
     Label* labelAt(QPoint pt) const;

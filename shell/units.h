@@ -75,6 +75,17 @@ int toPixels(double twips);
 QRect toPixels(const QRect& twips);
 double toTwips(double pixels);
 
+// Coordinates as the drawing operations take them: single precision. The value goes through a float
+// in memory, because an optimiser may drop the rounding of two doubles converted side by side (GCC
+// 12 at -O2 turns such a pair into vector instructions and then folds the round trip away).
+inline double toSingle(double v) {
+    volatile float f = float(v);
+    return f;
+}
+inline QPointF toSingle(QPointF p) {
+    return {toSingle(p.x()), toSingle(p.y())};
+}
+
 // Conversions of screen code: nearest, halves to even; out of range is a run-time error.
 std::int16_t toInt16(double v);
 std::int32_t toInt32(double v);

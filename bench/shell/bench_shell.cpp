@@ -1,5 +1,6 @@
-// Page turn: from the click on ">>" until the next page is painted, for pages whose drawings have
-// already been rendered once. Also the cost of showing a page the first time.
+// Page turn: from the click on ">>" until the next page is painted, between two pages and leafing
+// through pages never opened before (the program idle a moment on each). Also the cost of showing a
+// page with nothing rendered at all, and of a zoom change.
 
 #include "app/atlas.h"
 #include "catalogue/pages.h"
@@ -24,6 +25,21 @@ void paintNow(shell::Screen& s) {
     QApplication::processEvents();
 }
 
+// What the program does once a page is painted, while the reader looks at it: the deletions left for
+// the next turn of the loop, the drawings of the pages one step away rendered ahead.
+void idle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void idle(benchmark::State& state) {
+    state.PauseTiming();
+    idle();
+    state.ResumeTiming();
+}
+
 void BM_PageTurn(benchmark::State& state) {
     Fixture f;
     const int first = int(state.range(0));
@@ -38,13 +54,27 @@ void BM_PageTurn(benchmark::State& state) {
         shell::Screen* s = f.atlas.program().loaded(catalogue::screenName(at));
         s->button(at == first ? "Command3" : "Command2").click();
         at = at == first ? first + 1 : first;
-        paintNow(*f.atlas.program().loaded(catalogue::screenName(at)));
-        state.PauseTiming();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+        f.atlas.program().loaded(catalogue::screenName(at))->window().repaint();  // painted and on the display
+        idle(state);
     }
 }
 BENCHMARK(BM_PageTurn)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond);
+
+// ">>" from page 1 onwards, every page opened for the first time, with the program idle a moment
+// on each page as a reader leaves it.
+void BM_PageTurnFirstVisit(benchmark::State& state) {
+    Fixture f;
+    f.show(1).window().repaint();
+    idle();
+    int at = 1;
+    for (auto _ : state) {
+        f.atlas.program().loaded(catalogue::screenName(at))->button("Command3").click();
+        ++at;
+        f.atlas.program().loaded(catalogue::screenName(at))->window().repaint();
+        idle(state);
+    }
+}
+BENCHMARK(BM_PageTurnFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(catalogue::kPageCount - 1);
 
 void BM_FirstShowOfAPage(benchmark::State& state) {
     int n = 1;
@@ -74,10 +104,12 @@ void BM_ZoomChange(benchmark::State& state) {
         fresh->program().hooks.availableArea = [] { return QRect(0, 0, 3840, 2160); };
         fresh->program().Show("fondo");
         paintNow(fresh->program().Show(catalogue::screenName(100)));
+        idle();
         state.ResumeTiming();
         fresh->program().setZoom(to);
-        paintNow(*fresh->program().loaded(catalogue::screenName(100)));
+        fresh->program().loaded(catalogue::screenName(100))->window().repaint();  // painted and on the display
         state.PauseTiming();
+        idle();
         fresh.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();

@@ -38,6 +38,8 @@ namespace {
 using shell::kPi;
 constexpr shell::Colour kDot = shell::rgb(255, 0, 0);
 constexpr shell::Colour kErase = shell::rgb(255, 255, 255);
+// Dots go straight into the boxes' pixels, one by one in the order below.
+using Dots = shell::PictureBox::Dots;
 
 // Dot n of each spiral at turn f, in the boxes' user coordinates (origin at the centre, y up).
 QPointF leftDot(const Vars& v, std::int16_t n, double f) {
@@ -57,8 +59,11 @@ void tiempouno_Timer(Screen& s, Vars& v) {
     v.fase1 = 0;
     v.avance1 = kPi / 6;
     fondo1.setDrawWidth(4);
-    for (v.punto1 = 0; v.punto1 <= 1000; ++v.punto1)
-        fondo1.PSet(leftDot(v, v.punto1, v.fase1), kDot);
+    {
+        Dots dots1(fondo1);
+        for (v.punto1 = 0; v.punto1 <= 1000; ++v.punto1)
+            dots1.PSet(leftDot(v, v.punto1, v.fase1), kDot);
+    }
 
     shell::PictureBox& fondo2 = s.pictureBox("fondo2");
     fondo2.Scale({-50, 50}, {50, -50});
@@ -66,8 +71,11 @@ void tiempouno_Timer(Screen& s, Vars& v) {
     v.fase2 = 0;
     v.avance2 = kPi / 6;
     fondo2.setDrawWidth(4);
-    for (v.punto2 = 0; v.punto2 <= 1000; ++v.punto2)
-        fondo2.PSet(rightDot(v, v.punto2, v.fase2), kDot);
+    {
+        Dots dots2(fondo2);
+        for (v.punto2 = 0; v.punto2 <= 1000; ++v.punto2)
+            dots2.PSet(rightDot(v, v.punto2, v.fase2), kDot);
+    }
 
     s.timer("tiempouno").setEnabled(false);
 }
@@ -86,9 +94,10 @@ void tiempo1_Timer(Screen& s, Vars& v) {
     v.fase1 = v.fase1 - v.avance1;
     shell::PictureBox& fondo1 = s.pictureBox("fondo1");
     fondo1.setDrawWidth(4);
+    Dots dots1(fondo1);
     for (v.punto1 = 0; v.punto1 <= 1000; ++v.punto1) {
-        fondo1.PSet(leftDot(v, v.punto1, vieja), kErase);
-        fondo1.PSet(leftDot(v, v.punto1, v.fase1), kDot);
+        dots1.PSet(leftDot(v, v.punto1, vieja), kErase);
+        dots1.PSet(leftDot(v, v.punto1, v.fase1), kDot);
     }
 }
 
@@ -106,9 +115,10 @@ void tiempo2_Timer(Screen& s, Vars& v) {
     v.fase2 = v.fase2 - v.avance2;
     shell::PictureBox& fondo2 = s.pictureBox("fondo2");
     fondo2.setDrawWidth(4);
+    Dots dots2(fondo2);
     for (v.punto2 = 0; v.punto2 <= 1000; ++v.punto2) {
-        fondo2.PSet(rightDot(v, v.punto2, v.fase2), kDot);
-        fondo2.PSet(rightDot(v, v.punto2, vieja), kErase);
+        dots2.PSet(rightDot(v, v.punto2, v.fase2), kDot);
+        dots2.PSet(rightDot(v, v.punto2, vieja), kErase);
     }
 }
 

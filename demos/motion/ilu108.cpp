@@ -44,14 +44,17 @@ QPointF dot(const Vars& v, float k, double f, bool middle) {
     return {(k * 0.05) * std::cos(t), (k * 0.05) * std::sin(t)};
 }
 
+// Dots go straight into the box's pixels, one by one in the order below.
+using Dots = shell::PictureBox::Dots;
+
 // One band at its first drawing.
-void drawBand(shell::PictureBox& fondo, Vars& v, float from, float to, shell::Colour colour, bool middle) {
+void drawBand(Dots& fondo, Vars& v, float from, float to, shell::Colour colour, bool middle) {
     for (v.punto = from; v.punto <= to; v.punto += 1.0f)
         fondo.PSet(dot(v, v.punto, v.fase, middle), colour);
 }
 
 // One band at a tick: each dot erased at the old turn, then set at the new one.
-void turnBand(shell::PictureBox& fondo, Vars& v, double vieja, float from, float to, shell::Colour colour, bool middle) {
+void turnBand(Dots& fondo, Vars& v, double vieja, float from, float to, shell::Colour colour, bool middle) {
     for (v.punto = from; v.punto <= to; v.punto += 1.0f) {
         fondo.PSet(dot(v, v.punto, vieja, middle), kErase);
         fondo.PSet(dot(v, v.punto, v.fase, middle), colour);
@@ -65,9 +68,12 @@ void tiempocero_Timer(Screen& s, Vars& v) {
     v.fase = 0;
     v.avance = kPi / 6;
     fondo.setDrawWidth(4);
-    drawBand(fondo, v, 0, 1000, kRed, false);
-    drawBand(fondo, v, 1001, 2000, kBlue, true);
-    drawBand(fondo, v, 2001, 3000, kGreen, false);
+    {
+        Dots dots(fondo);
+        drawBand(dots, v, 0, 1000, kRed, false);
+        drawBand(dots, v, 1001, 2000, kBlue, true);
+        drawBand(dots, v, 2001, 3000, kGreen, false);
+    }
     s.timer("tiempocero").setEnabled(false);
 }
 
@@ -84,9 +90,10 @@ void tiempo_Timer(Screen& s, Vars& v) {
     v.fase = v.fase - v.avance;
     shell::PictureBox& fondo = s.pictureBox("fondo");
     fondo.setDrawWidth(4);
-    turnBand(fondo, v, vieja, 0, 1000, kRed, false);
-    turnBand(fondo, v, vieja, 2001, 3000, kGreen, false);
-    turnBand(fondo, v, vieja, 1001, 2000, kBlue, true);
+    Dots dots(fondo);
+    turnBand(dots, v, vieja, 0, 1000, kRed, false);
+    turnBand(dots, v, vieja, 2001, 3000, kGreen, false);
+    turnBand(dots, v, vieja, 1001, 2000, kBlue, true);
 }
 
 }  // namespace

@@ -42,3 +42,15 @@ key() {
   xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   xdotool key --clearmodifiers "$keys"
 }
+
+# Starts openbox, the window manager of a plain Debian desktop session, in the background; sets $wm
+# to its process id and returns once it manages the display (1 if it never does).
+start_openbox() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  return 1
+}

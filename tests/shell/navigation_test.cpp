@@ -95,6 +95,48 @@ TEST_F(AtlasTest, EveryPageLeadsToItsNeighboursAndBack) {
     EXPECT_TRUE(ends.empty());
 }
 
+// Only what the reader can reach in one step stays rendered: the page in front and the pages before
+// and after it, these two rendered ahead while the program is idle, so that the first visit of the
+// next page finds its drawing ready; a page two steps away is forgotten, parsed drawing and all.
+TEST_F(AtlasTest, ThePagesAroundTheReaderAreRenderedAheadAndTheOthersForgotten) {
+    PictureStore& store = program().pictures();
+    const auto drawingOf = [this](int n) {
+        for (const PictureUse& use : program().picturesOf(catalogue::screenName(n), 1))
+            if (use.name == catalogue::screenName(n))
+                return use;
+        ADD_FAILURE() << "page " << n << " shows no drawing of its own";
+        return PictureUse{};
+    };
+    const auto rendered = [&](int n) { return store.isRendered(drawingOf(n)); };
+    program().Show("fondo");
+    program().Show(catalogue::screenName(10));
+    settle(10);
+    EXPECT_TRUE(rendered(9));
+    EXPECT_TRUE(rendered(10));
+    EXPECT_TRUE(rendered(11));
+    EXPECT_FALSE(rendered(12));
+    EXPECT_FALSE(store.isParsed(catalogue::screenName(12)));
+
+    const int renders = store.renderCount();
+    clickButton(catalogue::screenName(10), "Command3");
+    Screen* eleven = program().loaded(catalogue::screenName(11));
+    ASSERT_NE(eleven, nullptr);
+    eleven->window().repaint();
+    EXPECT_EQ(store.renderCount(), renders) << "page 11 had to render its drawing when it opened";
+
+    settle(10);
+    EXPECT_FALSE(rendered(9));
+    EXPECT_FALSE(store.isParsed(catalogue::screenName(9)));
+    EXPECT_TRUE(rendered(10));
+    EXPECT_TRUE(rendered(12));
+
+    // At the index no page is kept.
+    clickButton(catalogue::screenName(11), "Command1");
+    settle(10);
+    for (int n : {10, 11, 12})
+        EXPECT_FALSE(rendered(n)) << n;
+}
+
 TEST_F(AtlasTest, TitlesAndTheExceptionOfPage100) {
     EXPECT_EQ(catalogue::caption(7), "     Espejismar      7");
     EXPECT_EQ(catalogue::caption(117), "     Espejismar      117");
