@@ -45,17 +45,24 @@ const FormatInfo& info(PageFormat format) {
 
 QWidget& pictureOf(Screen& page) { return *page.widget(QStringLiteral("Picture1")); }
 
-// Pictures and live figures drawn for output: the drawings as vectors, not from the images kept
-// for the display.
+// The pictures of a window and everything in it replayed as vectors while it is drawn for output,
+// not from the images kept for the display.
 class VectorPictures {
 public:
-    explicit VectorPictures(Program& program) : program_(program) { program_.vectorPictures = true; }
-    ~VectorPictures() { program_.vectorPictures = false; }
+    explicit VectorPictures(Surface& window) : surfaces_(window.findChildren<Surface*>()) {
+        surfaces_ << &window;
+        for (Surface* s : surfaces_)
+            s->setVectorPicture(true);
+    }
+    ~VectorPictures() {
+        for (Surface* s : surfaces_)
+            s->setVectorPicture(false);
+    }
     VectorPictures(const VectorPictures&) = delete;
     VectorPictures& operator=(const VectorPictures&) = delete;
 
 private:
-    Program& program_;
+    QList<Surface*> surfaces_;
 };
 
 // Why a file could not be begun in its folder, for the reader: the temporary file that becomes the
@@ -116,7 +123,7 @@ void paintPage(Screen& page, QPainter& painter, const QRectF& target) {
     // The picture box's rectangle of the window, with everything that lies in front of it there:
     // its own children and the controls placed on the window over it.
     const QRect source(picture.mapTo(&window, QPoint(0, 0)), picture.size());
-    VectorPictures vectors(page.program());
+    VectorPictures vectors(page.window());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

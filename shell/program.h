@@ -103,7 +103,6 @@ public:
     Hooks hooks;
     bool recordDrawing = false;  // picture boxes keep a log of their drawing operations
     bool showWindows = true;     // false: screens are built but never mapped (benchmarks)
-    bool vectorPictures = false;  // while a page is saved or printed: drawings replayed as vectors
 
 private:
     void endIfNothingLoaded();

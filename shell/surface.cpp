@@ -238,7 +238,7 @@ void Surface::paintEvent(QPaintEvent* e) {
         p.fillRect(rect(), toQColor(kWindowText));
     }
     p.fillRect(inner, toQColor(back_));
-    if (picture_.document && screen_->program().vectorPictures) {
+    if (picture_.document && vectorPicture_) {
         // Saved or printed: the drawing replayed at the output's own resolution, in its own
         // coordinates, so that text is laid out at the size it is printed.
         p.save();

@@ -130,6 +130,9 @@ public:
     // The picture: stretched over the inner area (or, for a window, drawn at its own size).
     void setPicture(PictureRef picture, bool stretch = true);
     bool hasPicture() const { return bool(picture_.document); }
+    // While a page is saved or printed, its picture is replayed as vectors at the output's own
+    // resolution instead of drawn from the image kept for the display.
+    void setVectorPicture(bool on) { vectorPicture_ = on; }
 
     // The hand over a label that has it, where the pointer rests now (it may not have moved since
     // this surface appeared under it).
@@ -163,6 +166,7 @@ private:
     Colour fore_ = kWindowText;
     PictureRef picture_;
     bool stretch_ = true;
+    bool vectorPicture_ = false;
     QImage rendered_;
     std::vector<std::unique_ptr<Item>> items_;
     Label* pressed_ = nullptr;
