@@ -672,6 +672,16 @@ constexpr Construction kConstructions[] = {
      "(124, 124, 124), de la misma luminancia relativa que el suelo (0,20; una prueba lo mide en la página "
      "dibujada). La sombra de la lámpara blanca solo recibe luz roja: rojo oscuro (150, 22, 22). El suelo "
      "ocupa la mitad derecha de la página."},
+{80, "Como en la prueba de Mariotte: una cruz de fijación a la izquierda y un disco negro de 1 unidad de "
+     "diámetro 7,33 unidades a su derecha, a la altura de la cruz. Mirada desde tres veces y media esa "
+     "distancia, el disco queda a atan(1/3,5) = 15,9° del punto fijado, en medio de la mancha ciega del ojo "
+     "derecho (de unos 13° a 18° hacia fuera y algo por debajo del horizonte; el disco abarca de 14,9° a "
+     "17,0°). La cruz y el disco están en el mismo sitio que la cruz y el hueco de la página siguiente "
+     "(una prueba lo mide)."},
+{81, "La cruz de la página anterior y, a su derecha, una línea azul de 0,2 unidades de grueso que va de "
+     "8° a 22° del punto fijado (a tres veces y media la distancia entre la cruz y el hueco), con un hueco "
+     "de 0,82 unidades en el sitio del disco anterior, de 15,1° a 16,8°: el hueco cae dentro de la mancha "
+     "ciega y los dos tramos de la línea asoman a los dos lados de ella (una prueba mide estos ángulos)."},
 {78, "Red sinusoidal de Campbell y Robson (1968): la frecuencia crece de forma exponencial de izquierda a "
      "derecha, de 1,5 a 135 ciclos a lo ancho del gráfico (unos 2,5 píxeles por ciclo al tamaño de lectura); "
      "el contraste baja de forma exponencial de abajo arriba, del 100 % a 1/400, sobre un gris medio (127,5). "
