@@ -666,12 +666,16 @@ constexpr Construction kConstructions[] = {
      "unos 10 píxeles al tamaño de lectura (el efecto pide casillas pequeñas). En la casilla central, el "
      "mismo gris (128): a la izquierda en el sitio de una casilla negra, a la derecha en el de una blanca "
      "(una prueba mide que los dos grises son iguales)."},
-{75, "Suelo iluminado por las dos lámparas: rojo (220, 70, 70). Un cilindro de pie, de base elíptica, "
-     "proyecta dos sombras en banda de extremos redondeados, una hacia cada lado, lejos de su lámpara, "
-     "con un borde suave en ocho escalones. La sombra de la lámpara roja solo recibe luz blanca: gris neutro "
-     "(124, 124, 124), de la misma luminancia relativa que el suelo (0,20; una prueba lo mide en la página "
-     "dibujada). La sombra de la lámpara blanca solo recibe luz roja: rojo oscuro (150, 22, 22). El suelo "
-     "ocupa la mitad derecha de la página."},
+{75, "Escena iluminada por suma de dos luces, calculada en luz lineal: una lámpara roja delante a la "
+     "izquierda y una blanca delante a la derecha, a 55° de la línea de mirada y 40° sobre el suelo. En el "
+     "suelo, la roja aporta (0,50; 0; 0) y la blanca (0,13; 0,13; 0,13): el suelo, con las dos, es "
+     "(208, 101, 101). La sombra de la lámpara roja solo recibe luz blanca y es gris neutro (101); la de la "
+     "blanca solo recibe luz roja, (188, 0, 0). Las dos son más oscuras que el suelo, y el suelo es la suma "
+     "de las dos (una prueba lo mide en la página dibujada). Cada sombra es la base del cilindro barrida "
+     "sobre el suelo lejos de su lámpara, empieza bajo el pie y tiene un borde suave que se ensancha al "
+     "alejarse de él. El cilindro, de radio 0,6 y alto 2,3 unidades, recibe cada luz según el coseno del "
+     "ángulo con su superficie: rojo a la izquierda, gris neutro a la derecha, rosado en medio, sin "
+     "escalones. El suelo ocupa la mitad derecha de la página."},
 {80, "Como en la prueba de Mariotte: una cruz de fijación a la izquierda y un disco negro de 1 unidad de "
      "diámetro 7,33 unidades a su derecha, a la altura de la cruz. Mirada desde tres veces y media esa "
      "distancia, el disco queda a atan(1/3,5) = 15,9° del punto fijado, en medio de la mancha ciega del ojo "

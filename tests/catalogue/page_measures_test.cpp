@@ -1,5 +1,5 @@
 // What the illusions of the page drawings rest on, measured in the rendered page: two patches
-// that must look different are painted in exactly the same colour, or in colours of one luminance.
+// that must look different are painted in exactly the same colour; targets placed where the eye needs them.
 
 #include <gtest/gtest.h>
 
@@ -51,45 +51,23 @@ std::optional<QRgb> patch(int page, QPointF logical)
 
 QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
 
-// Relative luminance of an sRGB colour, 0 to 1.
-double luminance(QRgb c)
-{
-    auto linear = [](int v) {
-        const double x = v / 255.0;
-        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
-
-enum class Match {
-    Colour,     // exactly the same colour
-    Luminance,  // different colours of the same luminance, within 5 %
-};
-
 TEST(PageMeasures, PatchesThatLookDifferentAreAlike)
 {
     const struct {
         int page;
-        Match match;
         const char* what;
         QPointF a, b;  // logical page units
     } cases[] = {
-        {70, Match::Colour, "an orange bar among yellow stripes and one among blue stripes", {1652, 2345}, {4116, 2345}},
-        {71, Match::Colour, "square A in the open and square B in the shadow", {4389, 3128}, {3380, 2663}},
-        {72, Match::Colour, "the grey check in a black check's place and the one in a white check's", {1703, 3093}, {4062, 3093}},
-        {75, Match::Luminance, "the red floor and the grey shadow the white lamp alone lights", {3154, 1765}, {4867, 3224}},
+        {70, "an orange bar among yellow stripes and one among blue stripes", {1652, 2345}, {4116, 2345}},
+        {71, "square A in the open and square B in the shadow", {4389, 3128}, {3380, 2663}},
+        {72, "the grey check in a black check's place and the one in a white check's", {1703, 3093}, {4062, 3093}},
     };
     for (const auto& c : cases) {
         const auto a = patch(c.page, c.a), b = patch(c.page, c.b);
         ASSERT_TRUE(a && b) << "page " << c.page << ", " << c.what << ": a patch is not of one colour";
         const std::string detail = "page " + std::to_string(c.page) + ", " + c.what + ": " + hex(*a).toStdString() +
                                    " against " + hex(*b).toStdString();
-        if (c.match == Match::Colour) {
-            EXPECT_EQ(*a, *b) << detail;
-        } else {
-            EXPECT_NE(*a, *b) << detail;
-            EXPECT_NEAR(luminance(*a) / luminance(*b), 1.0, 0.05) << detail;
-        }
+        EXPECT_EQ(*a, *b) << detail;
     }
 }
 
