@@ -648,10 +648,10 @@ constexpr Construction kConstructions[] = {
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
      "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
 {68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado (106, 27, 154) y, "
-     "pegada a él por dentro, una línea naranja (245, 138, 31), cada una de 0,05 unidades (unos 2 píxeles "
-     "al tamaño de lectura); el contorno ondula en 16 ondas pequeñas sobre una forma redondeada. A la "
-     "derecha, la misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, "
-     "blanco puro."},
+     "pegada a él por dentro, una línea naranja (245, 138, 31), cada una de 0,075 unidades (unos 3 píxeles "
+     "al tamaño de lectura); el contorno ondula en 36 ondas pequeñas y regulares (0,06 unidades de "
+     "amplitud) sobre una forma redondeada de unas 3,9 unidades de ancho. A la derecha, la misma forma con "
+     "el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco puro."},
 {70, "Dos campos iguales de 41 rayas horizontales (unos 5 píxeles cada una al tamaño de lectura) que "
      "alternan color y negro: amarillo (244, 208, 30) a la izquierda, azul (42, 79, 216) a la derecha. En el "
      "centro de cada campo, diez barras del mismo naranja (216, 90, 46) ocupan el lugar de las rayas negras, "
