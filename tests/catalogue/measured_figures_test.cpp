@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <map>
@@ -110,6 +111,31 @@ TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
     EXPECT_NEAR(linear(qBlue(lit)), linear(qBlue(grey)) + linear(qBlue(red)), 0.005) << "blue";
     EXPECT_LT(luminance(grey), luminance(lit));
     EXPECT_LT(luminance(red), luminance(lit));
+}
+
+// Page 79: the blotch that fades differs from its grey field in hue alone: every pinkish pixel,
+// from the blotch's edge to its middle, has the grey's luminance.
+TEST(MeasuredFigures, TroxlerBlotchHasTheLuminanceOfItsField)
+{
+    const QImage image = renderedPage(79);
+    int greyPixels = 0;
+    const QRgb grey = commonest(image, neutralGrey, &greyPixels);
+    ASSERT_GT(greyPixels, 100000) << "no grey field";
+    int pink = 0, strongest = 0;
+    // The figure: right of the text, below the heading, above "continúa".
+    for (int y = image.height() / 5; y < image.height() * 9 / 10; ++y)
+        for (int x = image.width() / 2; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) <= qGreen(c) + 8 || qBlue(c) < qGreen(c))
+                continue;  // not the blotch
+            ++pink;
+            strongest = std::max(strongest, qRed(c) - qGreen(c));
+            EXPECT_NEAR(luminance(c), luminance(grey), 0.02 * luminance(grey)) << x << "," << y;
+            if (HasFailure())
+                return;
+        }
+    EXPECT_GT(pink, 1000) << "no blotch";
+    EXPECT_GT(strongest, 60) << "the blotch is too pale to see";
 }
 
 // Page 31: concentric rings of tiles, each turned the same step further than the one inside it, so
