@@ -281,10 +281,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "entre dos brazos.\n\n"
  "El ojo compara el gris con la figura a la que parece pertenecer."},
 {59, "Ilusión de White", "Michael White", 1979,
- "Las barras grises de la izquierda y las de la derecha son iguales. Las que están sobre las rayas negras "
- "parecen más claras que las que están sobre las rayas blancas.\n\n"
- "Aquí ocurre lo contrario que en el contraste simultáneo: el gris se acerca al de las rayas que tiene encima "
- "y debajo."},
+ "Las barras grises de la izquierda y las de la derecha son iguales. Las que interrumpen las rayas negras "
+ "parecen más claras que las que interrumpen las blancas.\n\n"
+ "Aquí ocurre lo contrario que en el contraste simultáneo: el gris se acerca al color de las rayas que tiene "
+ "encima y debajo."},
 {60, "Bandas de Mach", "Ernst Mach", 1865,
  "A la izquierda hay un gris oscuro uniforme, a la derecha uno claro, y entre ellos una rampa que pasa "
  "de uno a otro. Donde empieza la rampa vemos una franja más oscura que el gris de la izquierda, y donde "
@@ -299,14 +299,16 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: un degradado claro "
  "a un lado y oscuro al otro.\n\n"
  "Ese borde basta para que toda la mitad izquierda parezca más clara. Tape el centro con un dedo y la "
- "diferencia desaparece."},
+ "diferencia desaparece.\n\n"
+ "Antes que Cornsweet lo describieron Kenneth Craik y Vivian O'Brien, que lo publicó en 1958; por eso "
+ "también se llama ilusión de Craik-O'Brien-Cornsweet."},
 {63, "Rejilla de Hermann", "Ludimar Hermann", 1870,
  "En los cruces de las calles blancas aparecen manchas grises. Si mira un cruce de frente, "
  "su mancha desaparece, pero siguen las de los demás.\n\n"
  "En el centro de la mirada el ojo distingue detalles más finos, y allí la ilusión es más débil."},
 {64, "Rejilla centelleante", "Schrauf, Lingelbach y Wist", 1997,
- "Con pequeños discos blancos en los cruces de una rejilla gris, se ven puntos negros que aparecen "
- "y desaparecen mientras la mirada recorre la figura.\n\n"
+ "Con pequeños discos blancos en los cruces de una rejilla gris, dentro de los discos se ven puntos "
+ "negros que aparecen y desaparecen mientras la mirada recorre la figura.\n\n"
  "Es una variante de la rejilla de Hermann mucho más intensa."},
 {65, "Ilusión de Ehrenstein", "Walter Ehrenstein", 1941,
  "Las líneas se interrumpen antes de llegar al centro. En el hueco vemos un disco más brillante que el "
@@ -335,13 +337,13 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las casillas A y B tienen exactamente el mismo gris. A parece oscura y B clara, porque B está en "
  "la sombra del cilindro.\n\n"
  "El ojo descuenta la sombra: calcula el color de la casilla y no la luz que llega de ella."},
-{72, "Grises que pertenecen a un grupo", "", 0,
+{72, "Ilusión del tablero de ajedrez", "Russell y Karen De Valois", 1988,
  "Los dos cuadros grises son iguales. El de la izquierda ocupa el sitio de un cuadro negro: toca el "
  "blanco por sus cuatro lados y el negro solo por las esquinas. El de la derecha, al revés. Por el contraste "
  "de sus bordes, el de la izquierda debería parecer más oscuro; sin embargo, a muchas personas les parece "
  "igual o algo más claro.\n\n"
  "Cada gris se compara con las diagonales de cuadros a las que parece pertenecer, y no solo con el borde que toca."},
-{73, "La luz viene de arriba", "", 0,
+{73, "La luz viene de arriba", "Vilayanur S. Ramachandran", 1988,
  "Los círculos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
 {74, "Transparencia aparente", "Fabio Metelli", 1974,
@@ -353,10 +355,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "gris, pero sobre el suelo rojo parece verde azulada.\n\n"
  "La sombra se tiñe del color complementario del que la rodea."},
 {76, "Rojo y azul a distinta profundidad", "", 0,
- "Sobre fondo negro, a la mayoría de las personas los círculos rojos les parecen más cerca que los azules, "
- "como si flotaran delante de la pantalla. A algunas les ocurre al revés.\n\n"
- "El ojo desvía la luz roja y la azul de manera distinta, y como cada pupila está algo descentrada, el "
- "desvío es opuesto en los dos ojos: el cerebro lo toma por una diferencia de distancia."},
+ "Sobre fondo negro, a la mayoría de las personas los discos rojos les parecen más cercanos que los "
+ "anillos azules que los rodean, como si flotaran delante de la pantalla. A algunas les ocurre al revés.\n\n"
+ "Es la cromoestereopsis. El ojo desvía más la luz azul que la roja, y como la fóvea no está en el eje "
+ "óptico del ojo, las imágenes roja y azul caen algo desplazadas en la retina, en sentidos opuestos en los "
+ "dos ojos: el cerebro toma esa diferencia por una diferencia de distancia."},
 {77, "Colores que vibran", "", 0,
  "Franjas de colores complementarios, con el mismo brillo, parecen vibrar en sus bordes. "
  "La mirada no encuentra dónde detenerse.\n\n"
@@ -380,12 +383,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El ojo no ve un agujero; rellena la mancha con lo que la rodea."},
 {82, "Extinción de Ninio", "Jacques Ninio y Kent Stevens", 2000,
  "En la rejilla hay doce puntos negros. Es difícil verlos todos a la vez: los que no están cerca "
- "de la mirada desaparecen.\n\n"
+ "del punto que mira desaparecen.\n\n"
  "Lejos del centro de la mirada, las líneas grises se imponen a los puntos."},
 {83, "Ilusión del resplandor", "Daniele Zavagno", 1999,
  "El centro de la figura parece emitir luz, más brillante que el blanco del fondo.\n\n"
  "Los degradados que rodean el centro imitan la forma en que vemos una fuente de luz."},
-{84, "Irradiación", "", 0,
+{84, "Irradiación", "Hermann von Helmholtz", 1867,
  "El cuadrado blanco sobre fondo negro parece mayor que el cuadrado negro sobre fondo blanco, "
  "aunque los dos son del mismo tamaño.\n\n"
  "Las superficies claras parecen invadir las oscuras."},
@@ -659,15 +662,22 @@ constexpr Construction kConstructions[] = {
      "difiere del fondo en el tono)."},
 
 // ---- pages 59-85 ----
+{61, "Ocho franjas verticales iguales, cada una de un gris uniforme, en escalones iguales del 25 al 225: "
+     "la más clara sigue distinguiéndose del blanco de la página. La escalera ocupa todo el ancho de la "
+     "página bajo el texto."},
 {67, "Rejilla cuadrada de 21 × 21 líneas negras de 0,024 unidades (algo más de 1 píxel al tamaño de "
      "lectura) separadas 0,3 (unos 15 píxeles); dentro de un círculo de radio 1,65, que no se dibuja, "
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
      "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
 {68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado (106, 27, 154) y, "
-     "pegada a él por dentro, una línea naranja (245, 138, 31), cada una de 0,05 unidades (unos 2 píxeles "
-     "al tamaño de lectura); el contorno ondula en 16 ondas pequeñas sobre una forma redondeada. A la "
-     "derecha, la misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, "
-     "blanco puro."},
+     "pegada a él por dentro, una línea naranja (245, 138, 31), cada una de 0,075 unidades (unos 3 píxeles "
+     "al tamaño de lectura); el contorno ondula en 36 ondas pequeñas y regulares (0,06 unidades de "
+     "amplitud) sobre una forma redondeada de unas 3,9 unidades de ancho. A la derecha, la misma forma con "
+     "el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco puro."},
+{69, "Dos paneles iguales de 5 × 4,4 unidades, del mismo rojo (212, 42, 42), separados por 0,6 unidades "
+     "(unos 20 píxeles al tamaño de lectura) y rodeados cada uno por un marco fino gris medio (128). Cada "
+     "uno lleva 15 líneas horizontales de 0,08 unidades cada 0,29: negras a la izquierda, blancas a la "
+     "derecha."},
 {70, "Dos campos iguales de 41 rayas horizontales (unos 5 píxeles cada una al tamaño de lectura) que "
      "alternan color y negro: amarillo (244, 208, 30) a la izquierda, azul (42, 79, 216) a la derecha. En el "
      "centro de cada campo, diez barras del mismo naranja (216, 90, 46) ocupan el lugar de las rayas negras, "
@@ -682,16 +692,41 @@ constexpr Construction kConstructions[] = {
      "unos 10 píxeles al tamaño de lectura (el efecto pide casillas pequeñas). En la casilla central, el "
      "mismo gris (128): a la izquierda en el sitio de una casilla negra, a la derecha en el de una blanca "
      "(una prueba mide que los dos grises son iguales)."},
-{75, "Suelo iluminado por las dos lámparas: rojo (220, 70, 70). Un cilindro de pie, de base elíptica, "
-     "proyecta dos sombras en banda de extremos redondeados, una hacia cada lado, lejos de su lámpara, "
-     "con un borde suave en ocho escalones. La sombra de la lámpara roja solo recibe luz blanca: gris neutro "
-     "(124, 124, 124), de la misma luminancia relativa que el suelo (0,20; una prueba lo mide en la página "
-     "dibujada). La sombra de la lámpara blanca solo recibe luz roja: rojo oscuro (150, 22, 22). El suelo "
-     "ocupa la mitad derecha de la página."},
+{75, "Escena iluminada por suma de dos luces, calculada en luz lineal: una lámpara roja delante a la "
+     "izquierda y una blanca delante a la derecha, a 55° de la línea de mirada y 40° sobre el suelo. En el "
+     "suelo, la roja aporta (0,50; 0; 0) y la blanca (0,13; 0,13; 0,13): el suelo, con las dos, es "
+     "(208, 101, 101). La sombra de la lámpara roja solo recibe luz blanca y es gris neutro (101); la de la "
+     "blanca solo recibe luz roja, (188, 0, 0). Las dos son más oscuras que el suelo, y el suelo es la suma "
+     "de las dos (una prueba lo mide en la página dibujada). Cada sombra es la base del cilindro barrida "
+     "sobre el suelo lejos de su lámpara, empieza bajo el pie y tiene un borde suave que se ensancha al "
+     "alejarse de él. El cilindro, de radio 0,6 y alto 2,3 unidades, recibe cada luz según el coseno del "
+     "ángulo con su superficie: rojo a la izquierda, gris neutro a la derecha, rosado en medio, sin "
+     "escalones. El suelo ocupa la mitad derecha de la página."},
+{77, "Veintidós franjas verticales de 0,5 unidades, rojo (224, 48, 48) y verde (48, 135, 48) alternos, "
+     "de la misma luminancia relativa (0,18). En el centro, una diana de siete anillos de 0,2 unidades, "
+     "verde el exterior y verde el disco central: su radio, 1,4, es un número entero de anillos."},
 {78, "Red sinusoidal de Campbell y Robson (1968): la frecuencia crece de forma exponencial de izquierda a "
-     "derecha, de 1,5 a 135 ciclos a lo ancho del gráfico (unos 2,5 píxeles por ciclo al tamaño de lectura); "
+     "derecha, de 1,5 a 96 ciclos a lo ancho del gráfico (unos 3,5 píxeles por ciclo al tamaño de lectura, "
+     "para que las rayas más finas no vibren con los píxeles de la pantalla); "
      "el contraste baja de forma exponencial de abajo arriba, del 100 % a 1/400, sobre un gris medio (127,5). "
      "El gráfico es un cuadrado de algo más de media página de ancho; la página no lleva cabecera de familia."},
+{79, "Campo gris (200) de 6 × 5 unidades. A la derecha, una mancha rosa difusa (perfil gaussiano de "
+     "1 unidad), mezclada en luz lineal hacia un rosa (255, 180, 200) de la misma luminancia relativa que el "
+     "gris (0,58): solo el tono la separa del fondo. La cruz de fijación queda 3,9 unidades a su izquierda."},
+{80, "Como en la prueba de Mariotte: una cruz de fijación a la izquierda y un disco negro de 1 unidad de "
+     "diámetro 7,33 unidades a su derecha, a la altura de la cruz. Mirada desde tres veces y media esa "
+     "distancia, el disco queda a atan(1/3,5) = 15,9° del punto fijado, en medio de la mancha ciega del ojo "
+     "derecho (de unos 13° a 18° hacia fuera y algo por debajo del horizonte; el disco abarca de 14,9° a "
+     "17,0°). La cruz y el disco están en el mismo sitio que la cruz y el hueco de la página siguiente "
+     "(una prueba lo mide)."},
+{81, "La cruz de la página anterior y, a su derecha, una línea azul de 0,2 unidades de grueso que va de "
+     "8° a 22° del punto fijado (a tres veces y media la distancia entre la cruz y el hueco), con un hueco "
+     "de 0,82 unidades en el sitio del disco anterior, de 15,1° a 16,8°: el hueco cae dentro de la mancha "
+     "ciega y los dos tramos de la línea asoman a los dos lados de ella (una prueba mide estos ángulos)."},
+{82, "Como en Ninio y Stevens (2000): rejilla gris (140) de 17 × 17 líneas de 0,06 unidades cada 0,35, "
+     "con una diagonal descendente en cada casilla; doce puntos negros de 0,09 unidades de diámetro (una vez "
+     "y media el grueso de las líneas) en cruces repartidos por la rejilla. Todas las líneas rebasan las de "
+     "los bordes en medio grueso, de modo que las esquinas del marco son rectas."},
 
 // ---- pages 86-99 and 105 ----
 {86, "Como los cuadrados anidados de Vasarely (Arcturus, años sesenta), medidos por Troncoso, "

@@ -20,7 +20,7 @@ void ilu066(Page& page)
     TextStyle note = style::body;
     note.italic = true;
     note.color = QColor(0x44, 0x4C, 0x66);
-    page.body(QStringLiteral("Fíjese en el centro de la cruz: parece más luminoso que el blanco del papel."),
+    page.body(QStringLiteral("Fíjese en el centro de la cruz: parece más luminoso que el blanco de la pantalla."),
               QRectF(kLeft, text.bottom + 120, right - kLeft, 0), note);
 }
 

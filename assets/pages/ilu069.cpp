@@ -12,15 +12,17 @@ void ilu069(Page& page)
 {
     // Its bottom kept clear of "continúa".
     Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), 11, 4.4);
-    page.fillOnly(QColor(0xD4, 0x2A, 0x2A));
-    f.rect(QRectF(-5.3, -2.2, 5.2, 4.4));
-    f.rect(QRectF(0.1, -2.2, 5.2, 4.4));
-    for (int i = 0; i < 15; ++i) {
-        const double y = -2.2 + 0.15 + i * 0.29;
-        page.fillOnly(Qt::black);
-        f.rect(QRectF(-5.3, y, 5.2, 0.08));
-        page.fillOnly(Qt::white);
-        f.rect(QRectF(0.1, y, 5.2, 0.08));
+    // Two panels 0.6 units apart (about 20 pixels at the reader's size), each in a thin mid-grey
+    // frame, so that the white lines of the right one end at an edge and not in the white page.
+    const QRectF panels[2] = {QRectF(-5.3, -2.2, 5.0, 4.4), QRectF(0.3, -2.2, 5.0, 4.4)};
+    for (int side = 0; side < 2; ++side) {
+        const QRectF& r = panels[side];
+        page.fillOnly(QColor(0xD4, 0x2A, 0x2A));
+        f.rect(r);
+        page.fillOnly(side == 0 ? Qt::black : Qt::white);
+        for (int i = 0; i < 15; ++i)
+            f.rect(QRectF(r.left(), r.top() + 0.15 + i * 0.29, r.width(), 0.08));
+        f.outline(QPolygonF(r.adjusted(-0.02, -0.02, 0.02, 0.02)), 0.04, QColor(0x80, 0x80, 0x80));
     }
 }
 

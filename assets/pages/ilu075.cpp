@@ -1,6 +1,7 @@
 // Page 75: coloured shadows: a cylinder lit by a red lamp and a white lamp casts two shadows on
 // the floor; the one only the white lamp reaches is grey, yet looks blue-green on the red floor.
 
+#include <QImage>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -13,70 +14,84 @@ namespace assets {
 
 namespace shadows75 {
 
-// The floor is what both lamps light: red and white together. A shadow of the red lamp is lit by
-// white light alone, a neutral grey of about the floor's luminance (relative luminance 0.20 both);
-// a shadow of the white lamp is lit by red light alone, a deep red.
-const QColor kFloor(220, 70, 70);
-const QColor kWhiteOnly(124, 124, 124);
-const QColor kRedOnly(150, 22, 22);
+// The scene is lit additively, in linear light: every point of it gets the red lamp's light and
+// the white lamp's, each as much as reaches it. On the floor the red lamp gives (kRed, 0, 0) and
+// the white lamp (kWhite, kWhite, kWhite); together they make the floor (208, 101, 101). Where the
+// cylinder hides the red lamp only the white light is left, a neutral grey (101); where it hides
+// the white lamp only the red light is left, a deep red (188, 0, 0). Both are darker than the floor.
+constexpr double kRed = 0.5, kWhite = 0.13;
 
-constexpr double kRadius = 0.55, kFlat = 0.2;  // the cylinder's base, an ellipse on the floor
-const QPointF kBase(0, 0.55);
-constexpr double kHeight = 2.1;
+// The floor in units: the cylinder stands on it, the lamps' badges below it.
+const QRectF kFloor(-3, -2.75, 6, 4.95);
+constexpr double kRadius = 0.6, kFlat = 0.27;  // the base, seen as an ellipse
+constexpr double kHeight = 2.3;
+const QPointF kBase(0, 0.9);
+// Both lamps stand in front of the cylinder, 55 degrees to either side of the viewer and 40
+// degrees above the floor, so each throws its shadow backwards and away from itself.
+const double kSide = qDegreesToRadians(55.0), kElevation = qDegreesToRadians(40.0);
+// The cylinder is a lighter material than the floor, so that its top stands out.
+constexpr double kAlbedo = 1.35;
+constexpr int kPixelsPerUnit = 100;
 
-QPolygonF ellipsePoints(QPointF centre, double grow = 0, int count = 48)
+int srgb(double linear)
 {
-    QPolygonF p;
-    for (int i = 0; i < count; ++i) {
-        const double a = 2 * M_PI * i / count;
-        p << centre + QPointF((kRadius + grow) * std::cos(a), (kFlat + grow) * std::sin(a));
-    }
-    return p;
+    const double c = std::clamp(linear, 0.0, 1.0);
+    return int(std::lround(255 * (c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055)));
 }
 
-// The convex hull of `points` (Andrew's monotone chain).
-QPolygonF hull(QPolygonF points)
+QRgb lit(double red, double white)
 {
-    std::sort(points.begin(), points.end(), [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
-    auto cross = [](QPointF o, QPointF a, QPointF b) { return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x()); };
-    QPolygonF h(2 * points.size());
-    qsizetype k = 0;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        while (k >= 2 && cross(h[k - 2], h[k - 1], points[i]) <= 0)
-            --k;
-        h[k++] = points[i];
-    }
-    for (qsizetype i = points.size() - 2, lower = k + 1; i >= 0; --i) {
-        while (k >= lower && cross(h[k - 2], h[k - 1], points[i]) <= 0)
-            --k;
-        h[k++] = points[i];
-    }
-    h.resize(k - 1);
-    return h;
+    return qRgb(srgb(red * kRed + white * kWhite), srgb(white * kWhite), srgb(white * kWhite));
 }
 
-// The shadow a standing cylinder casts along `direction` on the floor: the band between its base
-// and the outline of its top laid on the floor, grown by `grow` units all round.
-QPolygonF shadow(QPointF direction, double grow)
+// How much of a lamp's light reaches the floor point (u across, v away from the viewer, in units
+// from the centre of the base): the cylinder's shadow is the base circle swept along the floor
+// away from the lamp, as far as the shadow of its top; its edge softens as it gets further from
+// the foot, as a lamp of some size makes it.
+double reach(double u, double v, double awayX)
 {
-    QPolygonF p = ellipsePoints(kBase, grow);
-    p += ellipsePoints(kBase + direction, grow);
-    return hull(p);
+    const double length = kHeight / std::tan(kElevation);
+    const double dx = awayX * std::sin(kSide) * length, dy = std::cos(kSide) * length;
+    const double t = std::clamp((u * dx + v * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    const double inside = std::hypot(u - t * dx, v - t * dy) - kRadius;  // < 0 in the shadow
+    const double soft = 0.05 + 0.22 * t;
+    const double s = std::clamp(inside / soft + 0.5, 0.0, 1.0);
+    return s * s * (3 - 2 * s);
 }
 
-// A shadow with a soft edge, as a lamp of some size gives: steps from the floor's colour to the
-// shadow's, each a little smaller than the one before.
-void softShadow(Page& page, Figure& f, QPointF direction, const QColor& colour)
+// The colour of the scene at a point in units: the cylinder's top, its side, or the floor.
+QRgb scene(QPointF p)
 {
-    constexpr int kSteps = 8;
-    constexpr double kPenumbra = 0.2;
-    for (int i = 0; i < kSteps; ++i) {
-        const double t = (i + 1.0) / kSteps;  // how far from the floor's colour
-        auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-        page.fillOnly(QColor(mix(kFloor.red(), colour.red()), mix(kFloor.green(), colour.green()),
-                             mix(kFloor.blue(), colour.blue())));
-        f.polygon(shadow(direction, kPenumbra * (0.5 - t)));
+    const double x = p.x() / kRadius;
+    const double top = kBase.y() - kHeight;
+    const double depth = kFlat * std::sqrt(std::max(0.0, 1 - x * x));
+    if (std::abs(x) < 1 && std::hypot(x, (p.y() - top) / kFlat) <= 1)
+        return lit(kAlbedo, kAlbedo);  // lit from above like the floor
+    if (std::abs(x) < 1 && p.y() > top && p.y() <= kBase.y() + depth) {
+        // The side faces the viewer at angle theta; each lamp lights it by the cosine between
+        // the surface and the lamp, relative to the floor's.
+        const double theta = std::asin(x);
+        const double ratio = kAlbedo / std::tan(kElevation);
+        return lit(ratio * std::max(0.0, std::cos(theta + kSide)), ratio * std::max(0.0, std::cos(theta - kSide)));
     }
+    const double u = p.x(), v = (kBase.y() - p.y()) * kRadius / kFlat;
+    return lit(reach(u, v, 1), reach(u, v, -1));
+}
+
+// The scene as a picture, each pixel the mean of four samples so that the cylinder's outline is smooth.
+QImage picture()
+{
+    QImage img(int(kFloor.width() * kPixelsPerUnit), int(kFloor.height() * kPixelsPerUnit), QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (const QPointF d : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+                const QRgb c = scene(kFloor.topLeft() + (QPointF(x, y) + d) / kPixelsPerUnit);
+                r += qRed(c), g += qGreen(c), b += qBlue(c);
+            }
+            img.setPixel(x, y, qRgb((r + 2) / 4, (g + 2) / 4, (b + 2) / 4));
+        }
+    return img;
 }
 
 }  // namespace shadows75
@@ -85,45 +100,17 @@ void ilu075(Page& page)
 {
     using namespace shadows75;
     Figure f = page.figure(Arrangement::TextLeft, 6, 5.6, 2300);
-    page.fillOnly(kFloor);
-    f.rect(QRectF(-3, -2.2, 6, 4.7));
+    f.image(kFloor, picture());
 
-    // The red lamp stands high on the left, the white one high on the right; each throws the
-    // cylinder's shadow away from itself.
-    softShadow(page, f, QPointF(2.2, 1.05), kWhiteOnly);
-    softShadow(page, f, QPointF(-2.2, 1.05), kRedOnly);
-
-    // The cylinder: red light on its left, white light on its right, in narrow upright strips.
-    constexpr int kStrips = 16;
-    for (int i = 0; i < kStrips; ++i) {
-        const double x0 = -kRadius + 2 * kRadius * i / kStrips, x1 = x0 + 2 * kRadius / kStrips + 0.004;
-        const double t = (i + 0.5) / kStrips, shade = 0.75 + 0.25 * std::sin(M_PI * t);
-        const QColor c = QColor::fromRgbF(float(shade * (0.95 - 0.1 * t)), float(shade * (0.35 + 0.6 * t)),
-                                          float(shade * (0.35 + 0.6 * t)));
-        page.fillOnly(c);
-        f.rect(QRectF(QPointF(x0, kBase.y() - kHeight), QPointF(x1, kBase.y())));
-    }
-    // The bottom edge: the front half of the base ellipse, in the colours of the strips above it.
-    for (int i = 0; i < kStrips; ++i) {
-        const double x0 = -kRadius + 2 * kRadius * i / kStrips, x1 = x0 + 2 * kRadius / kStrips + 0.004;
-        auto depth = [](double x) { return kFlat * std::sqrt(std::max(0.0, 1 - x * x / (kRadius * kRadius))); };
-        const double t = (i + 0.5) / kStrips, shade = 0.75 + 0.25 * std::sin(M_PI * t);
-        page.fillOnly(QColor::fromRgbF(float(shade * (0.95 - 0.1 * t)), float(shade * (0.35 + 0.6 * t)),
-                                       float(shade * (0.35 + 0.6 * t))));
-        f.polygon(QPolygonF({QPointF(x0, kBase.y()), QPointF(x1, kBase.y()), QPointF(x1, kBase.y() + depth(x1)),
-                             QPointF(x0, kBase.y() + depth(x0))}));
-    }
-    page.fillOnly(QColor(235, 215, 212));
-    f.ellipse(kBase - QPointF(0, kHeight), kRadius, kFlat);
-
-    // The two lamps, above the floor.
+    // The two lamps, in front of the scene: red on the left, white on the right.
+    const double y = kFloor.bottom() + 0.33;
     page.pen(QColor(0x60, 0x60, 0x60), 6);
     page.brush(QColor(230, 40, 40));
-    f.circle(QPointF(-2.75, -2.62), 0.17);
+    f.circle(QPointF(-2.75, y), 0.17);
     page.brush(Qt::white);
-    f.circle(QPointF(2.75, -2.62), 0.17);
-    page.text(f.at(-2.5, -2.62) + QPointF(0, 35), QStringLiteral("luz roja"), style::caption);
-    page.textRight(f.at(2.5, -2.62) + QPointF(0, 35), QStringLiteral("luz blanca"), style::caption);
+    f.circle(QPointF(2.75, y), 0.17);
+    page.text(f.at(-2.5, y) + QPointF(0, 35), QStringLiteral("luz roja"), style::caption);
+    page.textRight(f.at(2.5, y) + QPointF(0, 35), QStringLiteral("luz blanca"), style::caption);
 }
 
 }  // namespace assets

@@ -16,11 +16,12 @@ void ilu077(Page& page)
         page.fillOnly(i % 2 ? QColor(0xE0, 0x30, 0x30) : QColor(0x30, 0x87, 0x30));
         f.rect(QRectF(-5.5 + i * 0.5, -2.1, 0.51, 4.2));
     }
-    page.fillOnly(QColor(0x30, 0x87, 0x30));
-    f.circle(QPointF(0, 0), 1.3);
-    for (int i = 0; i < 6; ++i) {
-        page.fillOnly(i % 2 ? QColor(0x30, 0x87, 0x30) : QColor(0xE0, 0x30, 0x30));
-        f.circle(QPointF(0, 0), 1.25 - i * 0.2);
+    // The target: seven rings of one width, 0.2 units, the outermost green, the centre a green disc.
+    constexpr int kRings = 7;
+    constexpr double kRing = 0.2;
+    for (int i = 0; i < kRings; ++i) {
+        page.fillOnly(i % 2 ? QColor(0xE0, 0x30, 0x30) : QColor(0x30, 0x87, 0x30));
+        f.circle(QPointF(0, 0), (kRings - i) * kRing);
     }
 }
 

@@ -18,10 +18,11 @@ void ilu078(Page& page)
     const QRectF chart(kLeft, 640, 3300, 3300);
     page.body(QRectF(chart.right() + 200, 700, kRight - chart.right() - 200, 0));
     // The spatial frequency grows exponentially from 1.5 cycles across the chart at the left to
-    // 135 at the right, about 2.5 pixels a cycle at the reader's size; the picture is as wide as
+    // 96 at the right, about 3.5 pixels a cycle at the reader's size (finer stripes beat against
+    // the screen's pixels there); the picture is as wide as
     // the chart on a full-screen page, so that the finest stripes stay sharp there too. Contrast
     // falls exponentially upwards, from full at the bottom to 1/400.
-    constexpr double kLowest = 1.5, kRange = 90;
+    constexpr double kLowest = 1.5, kRange = 64;
     QImage img(1030, 400, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
         const double contrast = std::pow(10.0, -2.6 * (1.0 - double(y) / (img.height() - 1)));

@@ -13,10 +13,12 @@ void ilu082(Page& page)
 {
     Figure f = page.figure(Arrangement::TextLeft, 6, 6, 2600);
     const QColor grey(0x8C, 0x8C, 0x8C);
+    // Every line runs half its width past the outermost ones, so that the frame's corners are square.
+    constexpr double kEnd = 2.8 + 0.03;
     for (int i = 0; i <= 16; ++i) {
         const double p = -2.8 + i * 0.35;
-        f.bar(QPointF(-2.8, p), QPointF(2.8, p + 0.0), 0.06, grey);
-        f.bar(QPointF(p, -2.8), QPointF(p, 2.8), 0.06, grey);
+        f.bar(QPointF(-kEnd, p), QPointF(kEnd, p), 0.06, grey);
+        f.bar(QPointF(p, -kEnd), QPointF(p, kEnd), 0.06, grey);
     }
     // Diagonal lines make the grid denser, as in the original figure.
     for (int i = -16; i <= 16; ++i) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <map>
@@ -87,6 +88,54 @@ TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
         ASSERT_GT(groundPixels, 10 * greyPixels / 2) << "page " << c.page << " has no " << c.what;
         EXPECT_NEAR(luminance(ground), luminance(grey), 0.02) << "page " << c.page << ", " << c.what;
     }
+}
+
+// Page 75: the scene is lit by a red lamp and a white lamp whose lights add up. The shadow of the
+// red lamp is lit by white light alone and is a neutral grey; the shadow of the white lamp is lit
+// by red light alone; the floor, lit by both, is in linear light the sum of the two shadows, and
+// brighter than either. (A grey with more green than the floor would be no shadow but paint.)
+TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
+{
+    const QImage image = renderedPage(75);
+    auto floor = [](QRgb c) { return qGreen(c) == qBlue(c) && qRed(c) > qGreen(c) + 60 && qGreen(c) > 40; };
+    auto redOnly = [](QRgb c) { return qGreen(c) == qBlue(c) && qGreen(c) < 10 && qRed(c) > 100; };
+    int floorPixels = 0, greyPixels = 0, redPixels = 0;
+    const QRgb lit = commonest(image, floor, &floorPixels);
+    const QRgb grey = commonest(image, neutralGrey, &greyPixels);
+    const QRgb red = commonest(image, redOnly, &redPixels);
+    ASSERT_GT(floorPixels, 100000) << "no floor";
+    ASSERT_GT(greyPixels, 10000) << "no grey shadow";
+    ASSERT_GT(redPixels, 10000) << "no red shadow";
+    EXPECT_NEAR(linear(qRed(lit)), linear(qRed(grey)) + linear(qRed(red)), 0.01) << "red";
+    EXPECT_NEAR(linear(qGreen(lit)), linear(qGreen(grey)) + linear(qGreen(red)), 0.005) << "green";
+    EXPECT_NEAR(linear(qBlue(lit)), linear(qBlue(grey)) + linear(qBlue(red)), 0.005) << "blue";
+    EXPECT_LT(luminance(grey), luminance(lit));
+    EXPECT_LT(luminance(red), luminance(lit));
+}
+
+// Page 79: the blotch that fades differs from its grey field in hue alone: every pinkish pixel,
+// from the blotch's edge to its middle, has the grey's luminance.
+TEST(MeasuredFigures, TroxlerBlotchHasTheLuminanceOfItsField)
+{
+    const QImage image = renderedPage(79);
+    int greyPixels = 0;
+    const QRgb grey = commonest(image, neutralGrey, &greyPixels);
+    ASSERT_GT(greyPixels, 100000) << "no grey field";
+    int pink = 0, strongest = 0;
+    // The figure: right of the text, below the heading, above "continúa".
+    for (int y = image.height() / 5; y < image.height() * 9 / 10; ++y)
+        for (int x = image.width() / 2; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) <= qGreen(c) + 8 || qBlue(c) < qGreen(c))
+                continue;  // not the blotch
+            ++pink;
+            strongest = std::max(strongest, qRed(c) - qGreen(c));
+            EXPECT_NEAR(luminance(c), luminance(grey), 0.02 * luminance(grey)) << x << "," << y;
+            if (HasFailure())
+                return;
+        }
+    EXPECT_GT(pink, 1000) << "no blotch";
+    EXPECT_GT(strongest, 60) << "the blotch is too pale to see";
 }
 
 // Page 31: concentric rings of tiles, each turned the same step further than the one inside it, so

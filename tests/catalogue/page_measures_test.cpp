@@ -1,5 +1,5 @@
 // What the illusions of the page drawings rest on, measured in the rendered page: two patches
-// that must look different are painted in exactly the same colour, or in colours of one luminance.
+// that must look different are painted in exactly the same colour; targets placed where the eye needs them.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/drawings.h"
 #include "metafile/wmf.h"
@@ -49,46 +51,76 @@ std::optional<QRgb> patch(int page, QPointF logical)
 
 QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
 
-// Relative luminance of an sRGB colour, 0 to 1.
-double luminance(QRgb c)
-{
-    auto linear = [](int v) {
-        const double x = v / 255.0;
-        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
-
-enum class Match {
-    Colour,     // exactly the same colour
-    Luminance,  // different colours of the same luminance, within 5 %
-};
-
 TEST(PageMeasures, PatchesThatLookDifferentAreAlike)
 {
     const struct {
         int page;
-        Match match;
         const char* what;
         QPointF a, b;  // logical page units
     } cases[] = {
-        {70, Match::Colour, "an orange bar among yellow stripes and one among blue stripes", {1652, 2345}, {4116, 2345}},
-        {71, Match::Colour, "square A in the open and square B in the shadow", {4389, 3128}, {3380, 2663}},
-        {72, Match::Colour, "the grey check in a black check's place and the one in a white check's", {1703, 3093}, {4062, 3093}},
-        {75, Match::Luminance, "the red floor and the grey shadow the white lamp alone lights", {3154, 1765}, {4867, 3224}},
+        {70, "an orange bar among yellow stripes and one among blue stripes", {1652, 2345}, {4116, 2345}},
+        {71, "square A in the open and square B in the shadow", {4389, 3128}, {3380, 2663}},
+        {72, "the grey check in a black check's place and the one in a white check's", {1703, 3093}, {4062, 3093}},
     };
     for (const auto& c : cases) {
         const auto a = patch(c.page, c.a), b = patch(c.page, c.b);
         ASSERT_TRUE(a && b) << "page " << c.page << ", " << c.what << ": a patch is not of one colour";
         const std::string detail = "page " + std::to_string(c.page) + ", " + c.what + ": " + hex(*a).toStdString() +
                                    " against " + hex(*b).toStdString();
-        if (c.match == Match::Colour) {
-            EXPECT_EQ(*a, *b) << detail;
-        } else {
-            EXPECT_NE(*a, *b) << detail;
-            EXPECT_NEAR(luminance(*a) / luminance(*b), 1.0, 0.05) << detail;
-        }
+        EXPECT_EQ(*a, *b) << detail;
     }
+}
+
+// The dark runs (start, end) of a row of the rendered page, in pixels.
+std::vector<std::pair<int, int>> darkRuns(int page, int y)
+{
+    const QImage& image = rendered(page);
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) > 160)
+            continue;
+        if (runs.empty() || runs.back().second != x - 1)
+            runs.push_back({x, x});
+        else
+            runs.back().second = x;
+    }
+    return runs;
+}
+
+// The first row, from the top, in which column x of the rendered page is dark.
+int firstDarkRow(int page, int x)
+{
+    const QImage& image = rendered(page);
+    for (int y = 0; y < image.height(); ++y)
+        if (qGray(image.pixel(x, y)) <= 160)
+            return y;
+    return -1;
+}
+
+// Pages 80 and 81: viewed from three and a half times the distance between the cross and the
+// target, as page 80 tells, the target (the disc; the gap in the line) falls in the blind spot,
+// about 13 to 18 degrees out, at the same place on both pages; the line of page 81 starts before
+// the blind spot and runs on well past it, so that both its pieces show.
+TEST(PageMeasures, BlindSpotTargetsLieInTheBlindSpot)
+{
+    // The row through the middle of the line of page 81, and the same row on page 80.
+    const int top = firstDarkRow(81, 1800), lineRow = top + 8;
+    ASSERT_GT(top, 0) << "page 81 has no line";
+    const auto line = darkRuns(81, lineRow), disc = darkRuns(80, lineRow);
+    ASSERT_EQ(line.size(), 3u) << "page 81: the cross and the two pieces of the line";
+    ASSERT_EQ(disc.size(), 2u) << "page 80: the cross and the disc";
+    const double cross81 = (line[0].first + line[0].second) / 2.0, cross80 = (disc[0].first + disc[0].second) / 2.0;
+    EXPECT_NEAR(cross80, cross81, 2) << "the crosses of pages 80 and 81 differ";
+    const double gapCentre = (line[1].second + line[2].first) / 2.0;
+    EXPECT_NEAR((disc[1].first + disc[1].second) / 2.0, gapCentre, 3) << "the disc and the gap differ";
+    const double distance = 3.5 * (gapCentre - cross81);
+    auto degrees = [&](double x) { return std::atan((x - cross81) / distance) * 180 / M_PI; };
+    EXPECT_LT(degrees(line[1].first), 12.0) << "the line starts inside the blind spot";
+    EXPECT_GT(degrees(line[1].second), 13.5) << "the gap starts before the blind spot";
+    EXPECT_LT(degrees(line[2].first), 17.5) << "the gap runs past the blind spot";
+    EXPECT_GT(degrees(line[2].second), 21.0) << "the line ends too close to the blind spot";
+    EXPECT_GT(degrees(disc[1].first), 13.0) << "the disc starts before the blind spot";
+    EXPECT_LT(degrees(disc[1].second), 18.0) << "the disc runs past the blind spot";
 }
 
 }  // namespace
