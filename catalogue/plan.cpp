@@ -542,9 +542,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Este efecto puede durar días. No haga la prueba muchas veces seguidas."},
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
- "una mano cercana.\n\n"
- "La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira.\n\n"
- "Es la última página del atlas: pulse “Índice” para volver a las familias de ilusiones y seguir por donde quiera."},
+ "una mano cercana. La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira.\n\n"
+ "Pruébelo: mire el punto del disco rojo durante treinta segundos; después mire la palma de su mano "
+ "y luego una pared lejana. El disco verde azulado que verá será pequeño en la mano y grande en la pared.\n\n"
+ "Es la última página; el atlas continúa en el índice: pulse “Índice” para volver a las familias."},
 }};
 // clang-format on
 
@@ -751,6 +752,11 @@ constexpr Construction kConstructions[] = {
       "(0, 168, 168), de izquierda a derecha, 5 × 3,2 unidades, con un punto blanco en el centro; a su derecha "
       "un recuadro blanco del mismo tamaño con un punto negro. Sus complementarios dan la bandera de Francia: "
       "azul, blanco y rojo."},
+{117, "Ley de Emmert (1881): el tamaño aparente de una postimagen es proporcional a la distancia a la que "
+      "se proyecta. Vista de lado: el ojo, una mano a 2,5 unidades de la pupila y una pared a 8,8; las dos "
+      "visuales forman un mismo cono, y la postimagen verde azulada, en la cara de cada superficie que mira "
+      "al ojo, ocupa el cono a esa distancia (en la pared, unas 3,4 veces más alta que en la mano). A la "
+      "izquierda, el estímulo: un disco rojo de 1,16 unidades con un punto negro de fijación."},
 
 {0, ""},  // end of the table
 };

@@ -166,4 +166,33 @@ TEST(LatePages, Page115LandsWherePage114Does)
     }
 }
 
+// Page 117: each afterimage lies on the face of its surface that looks at the eye, and both fill the
+// same cone of sight: their heights grow with their distance from the pupil.
+TEST(LatePages, Page117AfterimagesFillOneConeOnTheNearFaces)
+{
+    const QImage page = rendered(117);
+    const auto afterimage = [](QRgb p) { return near(p, QColor(0x30, 0xB0, 0xB0), 8); };
+    const std::vector<Blob> images = blobs(page, afterimage);
+    ASSERT_GE(images.size(), 2u);
+    const Blob& wallImage = images[0];
+    const Blob& handImage = images[1];
+    const QRect hand = inkBox(page, QRect(0, 850, 1920, 499), [](QRgb p) { return near(p, QColor(0xC0, 0x9A, 0x70), 6); });
+    const QRect wall = inkBox(page, QRect(0, 700, 1920, 649), [](QRgb p) { return near(p, QColor(0x8A, 0x7A, 0x66), 6); });
+    // The pupil: the largest dark spot left of the hand, on the afterimages' level.
+    const QRect eyeArea(hand.left() - 450, handImage.box.center().y() - 60, 400, 120);
+    const std::vector<Blob> dark = blobs(page.copy(eyeArea), [](QRgb p) { return qGray(p) < 60; });
+    ASSERT_FALSE(dark.empty());
+    const QRect pupil = dark.front().box.translated(eyeArea.topLeft());
+    ASSERT_FALSE(hand.isEmpty());
+    ASSERT_FALSE(wall.isEmpty());
+    EXPECT_LE(handImage.box.right(), hand.left() + 1) << "the small afterimage lies on the eye's side of the hand";
+    EXPECT_LE(wallImage.box.right(), wall.left() + 1) << "the large one on the near face of the wall";
+    EXPECT_GE(handImage.box.right(), hand.left() - 2) << "touching the hand";
+    const double eye = pupil.center().x();
+    const double nearSlope = handImage.box.height() / (handImage.box.center().x() - eye);
+    const double farSlope = wallImage.box.height() / (wallImage.box.center().x() - eye);
+    EXPECT_NEAR(nearSlope / farSlope, 1.0, 0.06) << "one cone of sight for both";
+    EXPECT_GT(double(wallImage.box.height()) / handImage.box.height(), 3.0);
+}
+
 }  // namespace
