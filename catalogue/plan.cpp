@@ -426,10 +426,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "efectos se suman. Patrick Monnier y Steven Shevell mostraron en 2003 que un fondo de anillos "
  "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
- "Sobre un fondo de manchas parecidas, una figura pierde su contorno y deja de verse. A la izquierda, "
- "una mariposa nocturna contra el cielo; a la derecha, la misma mariposa sobre la corteza: solo la delata "
- "la dirección de sus manchas.\n\n"
- "Muchos animales se esconden así: sin bordes claros, el ojo no separa la figura del fondo."},
+ "A la izquierda, una mariposa nocturna contra el cielo. A la derecha, la misma mariposa, con las "
+ "mismas manchas, está posada en la corteza: búsquela. Está algo a la derecha del centro, y aun "
+ "sabiéndolo cuesta encontrarla.\n\n"
+ "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y pasan por encima de su "
+ "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Muchos animales se "
+ "esconden así."},
 {93, "Mezcla óptica", "", 0,
  "Puntos rojos y amarillos, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
@@ -698,6 +700,11 @@ constexpr Construction kConstructions[] = {
      "morados, de modo que toca dos verdes. Cada anillo mide unos 5 píxeles con la página a 632 de "
      "ancho. La caja de esta página es 100 twips más alta que las demás; los anillos se dibujan un "
      "poco achatados para que en ella se vean redondos."},
+{92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
+     "de cuatro pardos, 36 por unidad cuadrada, de 0,04 a 0,15 unidades de alto y 1,3 veces más anchas "
+     "que altas. La mariposa (2,7 unidades de envergadura) lleva manchas de la misma densidad, tamaño, "
+     "forma y colores sobre el mismo pardo de fondo; las de la corteza y las suyas cruzan su borde, que "
+     "no tiene contorno. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
 {97, "Dos discos de 5,5 unidades de diámetro separados por 0,6, con un centro gris (128) de 0,65 "
      "unidades de radio y tres anillos de 0,7 de ancho divididos en trozos de diente de sierra "
      "(Faubert y Herbert, 1999): cada trozo mide una vez y media el ancho de su anillo y sube del "
