@@ -479,7 +479,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El disco y el fondo tienen rectángulos en direcciones perpendiculares."},
 {102, "Habitación de Ames", "Adelbert Ames", 1946,
  "Vista por la mirilla, la habitación parece rectangular, y las dos personas del fondo, un enano y un gigante. "
- "Son la misma figura, del mismo tamaño.\n\n"
+ "En la habitación real, las dos personas miden lo mismo.\n\n"
  "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
@@ -701,7 +701,7 @@ constexpr Construction kConstructions[] = {
      "ancho. La caja de esta página es 100 twips más alta que las demás; los anillos se dibujan un "
      "poco achatados para que en ella se vean redondos."},
 {92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
-     "de cuatro pardos, 36 por unidad cuadrada, de 0,04 a 0,15 unidades de alto y 1,3 veces más anchas "
+     "de cuatro pardos, 36 por unidad cuadrada, de 0,09 a 0,31 unidades de alto y 1,3 veces más anchas "
      "que altas. La mariposa (2,7 unidades de envergadura) lleva manchas de la misma densidad, tamaño, "
      "forma y colores sobre el mismo pardo de fondo; las de la corteza y las suyas cruzan su borde, que "
      "no tiene contorno. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
