@@ -461,9 +461,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Mire el punto del centro durante unos segundos. En los anillos violeta, que son lisos, parece "
  "circular algo muy deprisa, como agua que corre o coches en una pista.\n\n"
  "El pintor Isia Leviant creó esta figura en 1981. El flujo nace de los rayos finos que llegan a "
- "los anillos y de los pequeños movimientos que los ojos hacen aunque miremos fijamente.\n\n"
- "También en la ilusión de la cascada vemos moverse lo que está quieto: tras mirar un rato un salto "
- "de agua, las rocas de al lado parecen subir."},
+ "los anillos y de los pequeños movimientos que los ojos hacen aunque miremos fijamente. "
+ "También en la ilusión de la cascada, que veremos al final de esta sección, parece moverse lo que está quieto."},
 {99, "Agujero que se expande", "Bruno Laeng, Shoaib Nabil y Akiyoshi Kitaoka", 2022,
  "Mire el centro de la mancha negra. A la mayoría de las personas les parece que el agujero se "
  "agranda poco a poco, como si avanzaran hacia un túnel oscuro, aunque el dibujo está quieto.\n\n"
@@ -484,13 +483,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
  "Pulse “oscilar” para dar a la figura un movimiento oscilatorio y fije la mirada en su centro.\n\n"
- "Los anillos tiemblan en las diagonales y parecen quietos arriba, abajo y a los lados: aparecen unas aspas "
- "fantasmales, como las hélices de un avión, que no se quedan quietas."},
+ "La figura va y viene de lado a lado. A la izquierda y a la derecha del centro, donde los anillos "
+ "cruzan ese movimiento, tiemblan; arriba y abajo, donde se deslizan a lo largo de sí mismos, parecen "
+ "firmes. Aparecen así unas aspas fantasmales, como las hélices de un avión, que no dejan de moverse."},
 {104, "Pares de anillos alternados", "", 0,
  "Dos dibujos quietos del mismo anillo, el segundo algo girado, mostrados uno tras otro, hacen ver un anillo "
  "que gira. Pulse “girar” en cada par.\n\n"
  "En el par de abajo hay además un disco central quieto: el movimiento del anillo parece contagiarle "
- "un ligero movimiento."},
+ "un ligero giro en sentido contrario al del anillo."},
 {105, "Estereograma de puntos aleatorios", "Béla Julesz", 1960,
  "Cruce los ojos hasta que los dos puntos negros se conviertan en tres y mire el del centro: en el "
  "cuadro del medio aparece un cuadrado que flota delante del fondo.\n\n"
@@ -503,15 +503,15 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los cuadrados de los dos anillos están inclinados en sentidos opuestos, y sus bordes negros y blancos, "
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
- "Pulse “girar” en cada espiral: la izquierda gira en sentido horario y la derecha, su imagen en un espejo, "
- "en sentido antihorario; las dos parecen crecer. Mire medio minuto el centro de una y pulse “parar”: "
- "la espiral quieta parecerá encogerse."},
+ "Pulse “girar” en las dos: giran en sentidos contrarios y ambas parecen crecer. Mire medio minuto el "
+ "centro de una y pulse “parar”: parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
- "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos mientras gira. Después mire "
- "la figura de triángulos de colores de la derecha: aunque está quieta, parece dilatarse o contraerse."},
+ "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
+ "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
+ "encogerse, y algunas personas ven moverse en ella pequeños cuerpos."},
 {109, "Cascada de rayas", "", 0,
- "Pulse “animar” y mire el cuadro rojo: aunque está quieto, parece subir mientras las rayas bajan; es movimiento "
- "inducido. Pulse “parar” y siga mirando: las rayas quietas parecerán subir; esa es la ilusión de la cascada."},
+ "Pulse “animar” y mire el cuadro rojo al menos treinta segundos: parece subir. Después pulse “parar”: "
+ "las rayas parecerán subir. Es la cascada, que ya vimos."},
 
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
@@ -539,8 +539,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La figura gris aparecerá coloreada durante unos segundos.\n\n"
  "La postimagen pone los colores y el dibujo gris pone los bordes."},
 {116, "Efecto McCollough", "Celeste McCollough", 1965,
- "Mire por turnos, durante unos minutos, las rayas verticales rojas y las horizontales verdes. "
- "Después, las rayas blancas y negras aparecen teñidas: las verticales de verde y las horizontales de rojo.\n\n"
+ "Mire cada cuadro unos segundos, alternándolos, durante tres o cuatro minutos, recorriendo las rayas "
+ "con la mirada. Después, las rayas blancas y negras aparecerán teñidas: las verticales de verde y las "
+ "horizontales de rojo.\n\n"
  "Este efecto puede durar días. No haga la prueba muchas veces seguidas."},
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
