@@ -417,8 +417,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {90, "Efecto Purkinje", "Jan Evangelista Purkinje", 1825,
  "Al atardecer, las flores rojas se apagan antes que las azules. Con poca luz, el ojo es más sensible "
  "al azul y al verde que al rojo. A la derecha, las mismas flores como se ven al anochecer.\n\n"
- "Compruébelo a oscuras: baje el brillo de la pantalla al mínimo y espere unos minutos. El rojo de la "
- "izquierda se oscurecerá más que el azul."},
+ "Compruébelo: en una habitación a oscuras, con el brillo de la pantalla al mínimo, espere unos minutos "
+ "y mire desde lejos. El rojo de la izquierda se oscurecerá más que el azul."},
 {91, "Inducción cromática con anillos", "Patrick Monnier y Steven Shevell", 2003,
  "Los anillos anaranjados de los dos discos tienen exactamente el mismo color. Entre anillos "
  "morados parecen rosados; entre anillos verde lima, de un naranja amarillento.\n\n"
@@ -440,7 +440,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {94, "El arte óptico", "", 0,
  "En el siglo XX, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
  "contrastes fuertes, líneas que vibran y superficies que parecen abombarse.\n\n"
- "La figura usa solo cuadros blancos y negros."},
+ "Las casillas de este tablero se ensanchan hacia el centro: aunque todas las líneas son rectas, el "
+ "tablero parece abombarse hacia usted."},
 {95, "El ojo compara", "", 0,
  "Muchas de estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
  "y con la luz que cree que la ilumina.\n\n"
@@ -471,11 +472,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "que, al mirarlo, la pupila se dilata como ante la oscuridad."},
 {100, "Serpientes giratorias", "Akiyoshi Kitaoka", 2003,
  "Los círculos de esta figura parecen girar lentamente, aunque el dibujo está quieto.\n\n"
- "El efecto depende del orden de los colores: negro, azul, blanco y amarillo. Los círculos vecinos tienen "
- "el orden al revés y giran en sentido contrario. Si mira fijamente un círculo, ese círculo se detiene."},
-{101, "Ilusión de Ouchi", "Hajime Ouchi", 1977,
+ "El efecto depende del orden de los colores: cada círculo parece girar del negro hacia el azul y del "
+ "blanco hacia el amarillo. Los círculos vecinos tienen el orden al revés y giran en sentido contrario. "
+ "El que mire fijamente se detiene."},
+{101, "Ilusión de Ouchi", "Hajime Ouchi", 1973,
  "El disco central parece flotar y deslizarse sobre el fondo cuando mueve un poco los ojos o la cabeza.\n\n"
- "El disco y el fondo tienen rectángulos en direcciones perpendiculares."},
+ "El disco y el fondo tienen rectángulos en direcciones perpendiculares. Cada rectángulo solo señala "
+ "bien el movimiento a lo ancho, no a lo largo: al mover los ojos, el disco y el fondo parecen moverse "
+ "de forma distinta y se separan. Hajime Ouchi publicó la figura en un libro de diseños en 1973."},
 {102, "Habitación de Ames", "Adelbert Ames", 1946,
  "Vista por la mirilla, la habitación parece rectangular, y las dos personas del fondo, un enano y un gigante. "
  "En la habitación real, las dos personas miden lo mismo.\n\n"
@@ -521,11 +525,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {111, "La postimagen", "", 0,
  "Una postimagen es una imagen que seguimos viendo después de dejar de mirar una figura. "
  "Aparece sobre lo que miramos después, por ejemplo una pared blanca.\n\n"
- "Pruébelo: mire el punto del cuadro rojo durante treinta segundos y después el del recuadro blanco.\n\n"
+ "Pruébelo: mire el punto del cuadro rojo durante treinta segundos y después el del recuadro blanco: "
+ "verá un cuadrado verde azulado.\n\n"
  "Se produce porque las células de la retina se cansan con el estímulo y tardan en recuperarse."},
 {112, "Postimagen negativa", "", 0,
  "Mire fijamente el punto de la figura durante treinta segundos y después mire el punto del recuadro blanco. "
- "Verá la figura con el blanco y el negro cambiados.\n\n"
+ "Verá una figura clara sobre un fondo algo más gris: el blanco y el negro, cambiados.\n\n"
  "Las zonas de la retina que recibieron más luz se han cansado y ahora responden menos."},
 {113, "Postimagen de color", "", 0,
  "Mire el punto central de la bandera durante treinta segundos y después el punto del recuadro blanco. "
@@ -533,10 +538,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,
  "Si mira una luz intensa (nunca el sol) un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
+ "Pruébelo: a oscuras y con el brillo al máximo, mire la bombilla dos segundos y cierre los ojos.\n\n"
  "Es una postimagen positiva: dura poco y aparece antes que la negativa."},
 {115, "Color en una imagen gris", "", 0,
  "Mire el punto de la figura de colores durante treinta segundos y después el punto de la figura gris. "
- "La figura gris aparecerá coloreada durante unos segundos.\n\n"
+ "La figura gris aparecerá coloreada durante unos segundos: el cielo azul, el prado verde, el sol "
+ "amarillo y la casa roja.\n\n"
  "La postimagen pone los colores y el dibujo gris pone los bordes."},
 {116, "Efecto McCollough", "Celeste McCollough", 1965,
  "Mire cada cuadro unos segundos, alternándolos, durante tres o cuatro minutos, recorriendo las rayas "
@@ -740,8 +747,13 @@ constexpr Construction kConstructions[] = {
 // ---- pages 100-117 ----
 {93, "Dos paneles rojos iguales (5,3 × 3,6 unidades) con puntos amarillos al tresbolillo, sin blanco entre "
      "ellos; diámetro de cada punto, 1,2 veces el paso. Izquierda: paso de 0,3 unidades (unos 17 px a 632 px "
-     "de ancho), puntos vistos uno a uno; derecha: paso de 0,05 (unos 2,6 px), que casi se funden en naranja. "
+     "de ancho), puntos vistos uno a uno; derecha: paso de 3 píxeles justos con la página a 632 de ancho, para que las filas no formen "
+     "franjas con las del monitor; casi se funden en naranja. "
      "Solo puntos enteros, todos dentro de su panel."},
+{101, "Como la figura de Hajime Ouchi (Japanese Optical and Geometrical Art, 1973): campo de 6 × 4,6 "
+      "unidades en damero de ladrillos negros y blancos cuatro veces más largos que anchos (0,52 × 0,13), "
+      "tumbados; en el centro, un disco de 1,35 unidades de radio con el mismo damero de pie. El borde del "
+      "disco es un círculo liso; los ladrillos que corta se recortan por él."},
 {102, "Vista por la mirilla: perspectiva central de la habitación que el ojo cree ver, 4,8 m de ancho y 3 m "
       "de alto, el ojo a media altura y la pared del fondo a 4 m; suelo de cuadros de 0,4 m (12 × 4 a la vista, "
       "de 2,4 a 4 m de profundidad); dos ventanas iguales en la pared del fondo. La misma figura, del mismo "
