@@ -421,8 +421,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {90, "Efecto Purkinje", "Jan Evangelista Purkinje", 1825,
  "Al atardecer, las flores rojas se apagan antes que las azules. Con poca luz, el ojo es más sensible "
  "al azul y al verde que al rojo. A la derecha, las mismas flores como se ven al anochecer.\n\n"
- "Compruébelo a oscuras: baje el brillo de la pantalla al mínimo y espere unos minutos. El rojo de la "
- "izquierda se oscurecerá más que el azul."},
+ "Compruébelo: en una habitación a oscuras, con el brillo de la pantalla al mínimo, espere unos minutos "
+ "y mire desde lejos. El rojo de la izquierda se oscurecerá más que el azul."},
 {91, "Inducción cromática con anillos", "Patrick Monnier y Steven Shevell", 2003,
  "Los anillos anaranjados de los dos discos tienen exactamente el mismo color. Entre anillos "
  "morados parecen rosados; entre anillos verde lima, de un naranja amarillento.\n\n"
@@ -430,10 +430,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "efectos se suman. Patrick Monnier y Steven Shevell mostraron en 2003 que un fondo de anillos "
  "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
- "Sobre un fondo de manchas parecidas, una figura pierde su contorno y deja de verse. A la izquierda, "
- "una mariposa nocturna contra el cielo; a la derecha, la misma mariposa sobre la corteza: solo la delata "
- "la dirección de sus manchas.\n\n"
- "Muchos animales se esconden así: sin bordes claros, el ojo no separa la figura del fondo."},
+ "A la izquierda, una mariposa nocturna contra el cielo. A la derecha, la misma mariposa, con las "
+ "mismas manchas, está posada en la corteza: búsquela. Está algo a la derecha del centro, y aun "
+ "sabiéndolo cuesta encontrarla.\n\n"
+ "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y pasan por encima de su "
+ "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Muchos animales se "
+ "esconden así."},
 {93, "Mezcla óptica", "", 0,
  "Puntos rojos y amarillos, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
@@ -442,7 +444,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {94, "El arte óptico", "", 0,
  "En el siglo XX, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
  "contrastes fuertes, líneas que vibran y superficies que parecen abombarse.\n\n"
- "La figura usa solo cuadros blancos y negros."},
+ "Las casillas de este tablero se ensanchan hacia el centro: aunque todas las líneas son rectas, el "
+ "tablero parece abombarse hacia usted."},
 {95, "El ojo compara", "", 0,
  "Muchas de estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
  "y con la luz que cree que la ilumina.\n\n"
@@ -463,9 +466,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Mire el punto del centro durante unos segundos. En los anillos violeta, que son lisos, parece "
  "circular algo muy deprisa, como agua que corre o coches en una pista.\n\n"
  "El pintor Isia Leviant creó esta figura en 1981. El flujo nace de los rayos finos que llegan a "
- "los anillos y de los pequeños movimientos que los ojos hacen aunque miremos fijamente.\n\n"
- "También en la ilusión de la cascada vemos moverse lo que está quieto: tras mirar un rato un salto "
- "de agua, las rocas de al lado parecen subir."},
+ "los anillos y de los pequeños movimientos que los ojos hacen aunque miremos fijamente. "
+ "También en la ilusión de la cascada, que veremos al final de esta sección, parece moverse lo que está quieto."},
 {99, "Agujero que se expande", "Bruno Laeng, Shoaib Nabil y Akiyoshi Kitaoka", 2022,
  "Mire el centro de la mancha negra. A la mayoría de las personas les parece que el agujero se "
  "agranda poco a poco, como si avanzaran hacia un túnel oscuro, aunque el dibujo está quieto.\n\n"
@@ -474,25 +476,29 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "que, al mirarlo, la pupila se dilata como ante la oscuridad."},
 {100, "Serpientes giratorias", "Akiyoshi Kitaoka", 2003,
  "Los círculos de esta figura parecen girar lentamente, aunque el dibujo está quieto.\n\n"
- "El efecto depende del orden de los colores: negro, azul, blanco y amarillo. Los círculos vecinos tienen "
- "el orden al revés y giran en sentido contrario. Si mira fijamente un círculo, ese círculo se detiene."},
-{101, "Ilusión de Ouchi", "Hajime Ouchi", 1977,
+ "El efecto depende del orden de los colores: cada círculo parece girar del negro hacia el azul y del "
+ "blanco hacia el amarillo. Los círculos vecinos tienen el orden al revés y giran en sentido contrario. "
+ "El que mire fijamente se detiene."},
+{101, "Ilusión de Ouchi", "Hajime Ouchi", 1973,
  "El disco central parece flotar y deslizarse sobre el fondo cuando mueve un poco los ojos o la cabeza.\n\n"
- "El disco y el fondo tienen rectángulos en direcciones perpendiculares."},
+ "El disco y el fondo tienen rectángulos en direcciones perpendiculares. Cada rectángulo solo señala "
+ "bien el movimiento a lo ancho, no a lo largo: al mover los ojos, el disco y el fondo parecen moverse "
+ "de forma distinta y se separan. Hajime Ouchi publicó la figura en un libro de diseños en 1973."},
 {102, "Habitación de Ames", "Adelbert Ames", 1946,
  "Vista por la mirilla, la habitación parece rectangular, y las dos personas del fondo, un enano y un gigante. "
- "Son la misma figura, del mismo tamaño.\n\n"
+ "En la habitación real, las dos personas miden lo mismo.\n\n"
  "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
  "Pulse “oscilar” para dar a la figura un movimiento oscilatorio y fije la mirada en su centro.\n\n"
- "Los anillos tiemblan en las diagonales y parecen quietos arriba, abajo y a los lados: aparecen unas aspas "
- "fantasmales, como las hélices de un avión, que no se quedan quietas."},
+ "La figura va y viene de lado a lado. A la izquierda y a la derecha del centro, donde los anillos "
+ "cruzan ese movimiento, tiemblan; arriba y abajo, donde se deslizan a lo largo de sí mismos, parecen "
+ "firmes. Aparecen así unas aspas fantasmales, como las hélices de un avión, que no dejan de moverse."},
 {104, "Pares de anillos alternados", "", 0,
  "Dos dibujos quietos del mismo anillo, el segundo algo girado, mostrados uno tras otro, hacen ver un anillo "
  "que gira. Pulse “girar” en cada par.\n\n"
  "En el par de abajo hay además un disco central quieto: el movimiento del anillo parece contagiarle "
- "un ligero movimiento."},
+ "un ligero giro en sentido contrario al del anillo."},
 {105, "Estereograma de puntos aleatorios", "Béla Julesz", 1960,
  "Cruce los ojos hasta que los dos puntos negros se conviertan en tres y mire el del centro: en el "
  "cuadro del medio aparece un cuadrado que flota delante del fondo.\n\n"
@@ -505,15 +511,15 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los cuadrados de los dos anillos están inclinados en sentidos opuestos, y sus bordes negros y blancos, "
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
- "Pulse “girar” en cada espiral: la izquierda gira en sentido horario y la derecha, su imagen en un espejo, "
- "en sentido antihorario; las dos parecen crecer. Mire medio minuto el centro de una y pulse “parar”: "
- "la espiral quieta parecerá encogerse."},
+ "Pulse “girar” en las dos: giran en sentidos contrarios y ambas parecen crecer. Mire medio minuto el "
+ "centro de una y pulse “parar”: parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
- "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos mientras gira. Después mire "
- "la figura de triángulos de colores de la derecha: aunque está quieta, parece dilatarse o contraerse."},
+ "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
+ "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
+ "encogerse, y algunas personas ven moverse en ella pequeños cuerpos."},
 {109, "Cascada de rayas", "", 0,
- "Pulse “animar” y mire el cuadro rojo: aunque está quieto, parece subir mientras las rayas bajan; es movimiento "
- "inducido. Pulse “parar” y siga mirando: las rayas quietas parecerán subir; esa es la ilusión de la cascada."},
+ "Pulse “animar” y mire el cuadro rojo al menos treinta segundos: parece subir. Después pulse “parar”: "
+ "las rayas parecerán subir. Es la cascada, que ya vimos."},
 
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
@@ -523,11 +529,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {111, "La postimagen", "", 0,
  "Una postimagen es una imagen que seguimos viendo después de dejar de mirar una figura. "
  "Aparece sobre lo que miramos después, por ejemplo una pared blanca.\n\n"
- "Pruébelo: mire el punto del cuadro rojo durante treinta segundos y después el del recuadro blanco.\n\n"
+ "Pruébelo: mire el punto del cuadro rojo durante treinta segundos y después el del recuadro blanco: "
+ "verá un cuadrado verde azulado.\n\n"
  "Se produce porque las células de la retina se cansan con el estímulo y tardan en recuperarse."},
 {112, "Postimagen negativa", "", 0,
  "Mire fijamente el punto de la figura durante treinta segundos y después mire el punto del recuadro blanco. "
- "Verá la figura con el blanco y el negro cambiados.\n\n"
+ "Verá una figura clara sobre un fondo algo más gris: el blanco y el negro, cambiados.\n\n"
  "Las zonas de la retina que recibieron más luz se han cansado y ahora responden menos."},
 {113, "Postimagen de color", "", 0,
  "Mire el punto central de la bandera durante treinta segundos y después el punto del recuadro blanco. "
@@ -535,20 +542,24 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,
  "Si mira una luz intensa (nunca el sol) un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
+ "Pruébelo: a oscuras y con el brillo al máximo, mire la bombilla dos segundos y cierre los ojos.\n\n"
  "Es una postimagen positiva: dura poco y aparece antes que la negativa."},
 {115, "Color en una imagen gris", "", 0,
  "Mire el punto de la figura de colores durante treinta segundos y después el punto de la figura gris. "
- "La figura gris aparecerá coloreada durante unos segundos.\n\n"
+ "La figura gris aparecerá coloreada durante unos segundos: el cielo azul, el prado verde, el sol "
+ "amarillo y la casa roja.\n\n"
  "La postimagen pone los colores y el dibujo gris pone los bordes."},
 {116, "Efecto McCollough", "Celeste McCollough", 1965,
- "Mire por turnos, durante unos minutos, las rayas verticales rojas y las horizontales verdes. "
- "Después, las rayas blancas y negras aparecen teñidas: las verticales de verde y las horizontales de rojo.\n\n"
+ "Mire cada cuadro unos segundos, alternándolos, durante tres o cuatro minutos, recorriendo las rayas "
+ "con la mirada. Después, las rayas blancas y negras aparecerán teñidas: las verticales de verde y las "
+ "horizontales de rojo.\n\n"
  "Este efecto puede durar días. No haga la prueba muchas veces seguidas."},
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
- "una mano cercana.\n\n"
- "La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira.\n\n"
- "Es la última página del atlas: pulse “Índice” para volver a las familias de ilusiones y seguir por donde quiera."},
+ "una mano cercana. La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira.\n\n"
+ "Pruébelo: mire el punto del disco rojo durante treinta segundos; después mire la palma de su mano "
+ "y luego una pared lejana. El disco verde azulado que verá será pequeño en la mano y grande en la pared.\n\n"
+ "Es la última página; el atlas continúa en el índice: pulse “Índice” para volver a las familias."},
 }};
 // clang-format on
 
@@ -748,6 +759,11 @@ constexpr Construction kConstructions[] = {
      "morados, de modo que toca dos verdes. Cada anillo mide unos 5 píxeles con la página a 632 de "
      "ancho. La caja de esta página es 100 twips más alta que las demás; los anillos se dibujan un "
      "poco achatados para que en ella se vean redondos."},
+{92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
+     "de cuatro pardos, 36 por unidad cuadrada, de 0,09 a 0,31 unidades de alto y 1,3 veces más anchas "
+     "que altas. La mariposa (2,7 unidades de envergadura) lleva manchas de la misma densidad, tamaño, "
+     "forma y colores sobre el mismo pardo de fondo; las de la corteza y las suyas cruzan su borde, que "
+     "no tiene contorno. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
 {97, "Dos discos de 5,5 unidades de diámetro separados por 0,6, con un centro gris (128) de 0,65 "
      "unidades de radio y tres anillos de 0,7 de ancho divididos en trozos de diente de sierra "
      "(Faubert y Herbert, 1999): cada trozo mide una vez y media el ancho de su anillo y sube del "
@@ -782,8 +798,13 @@ constexpr Construction kConstructions[] = {
 // ---- pages 100-117 ----
 {93, "Dos paneles rojos iguales (5,3 × 3,6 unidades) con puntos amarillos al tresbolillo, sin blanco entre "
      "ellos; diámetro de cada punto, 1,2 veces el paso. Izquierda: paso de 0,3 unidades (unos 17 px a 632 px "
-     "de ancho), puntos vistos uno a uno; derecha: paso de 0,05 (unos 2,6 px), que casi se funden en naranja. "
+     "de ancho), puntos vistos uno a uno; derecha: paso de 3 píxeles justos con la página a 632 de ancho, para que las filas no formen "
+     "franjas con las del monitor; casi se funden en naranja. "
      "Solo puntos enteros, todos dentro de su panel."},
+{101, "Como la figura de Hajime Ouchi (Japanese Optical and Geometrical Art, 1973): campo de 6 × 4,6 "
+      "unidades en damero de ladrillos negros y blancos cuatro veces más largos que anchos (0,52 × 0,13), "
+      "tumbados; en el centro, un disco de 1,35 unidades de radio con el mismo damero de pie. El borde del "
+      "disco es un círculo liso; los ladrillos que corta se recortan por él."},
 {102, "Vista por la mirilla: perspectiva central de la habitación que el ojo cree ver, 4,8 m de ancho y 3 m "
       "de alto, el ojo a media altura y la pared del fondo a 4 m; suelo de cuadros de 0,4 m (12 × 4 a la vista, "
       "de 2,4 a 4 m de profundidad); dos ventanas iguales en la pared del fondo. La misma figura, del mismo "
@@ -802,6 +823,11 @@ constexpr Construction kConstructions[] = {
       "(0, 168, 168), de izquierda a derecha, 5 × 3,2 unidades, con un punto blanco en el centro; a su derecha "
       "un recuadro blanco del mismo tamaño con un punto negro. Sus complementarios dan la bandera de Francia: "
       "azul, blanco y rojo."},
+{117, "Ley de Emmert (1881): el tamaño aparente de una postimagen es proporcional a la distancia a la que "
+      "se proyecta. Vista de lado: el ojo, una mano a 2,5 unidades de la pupila y una pared a 8,8; las dos "
+      "visuales forman un mismo cono, y la postimagen verde azulada, en la cara de cada superficie que mira "
+      "al ojo, ocupa el cono a esa distancia (en la pared, unas 3,4 veces más alta que en la mano). A la "
+      "izquierda, el estímulo: un disco rojo de 1,16 unidades con un punto negro de fijación."},
 
 {0, ""},  // end of the table
 };

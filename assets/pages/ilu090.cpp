@@ -16,7 +16,7 @@ void ilu090(Page& page)
     const QPointF centres[] = {{-1.8, -0.9}, {0.1, -1.1}, {1.8, -0.5}, {-0.9, 0.7}, {1.0, 0.9}, {-2.0, 1.1}};
     struct Palette { QColor leaves, red, blue, heart; };
     const Palette day{QColor(0x2E, 0x6B, 0x2E), QColor(0xE0, 0x1E, 0x1E), QColor(0x2A, 0x44, 0xD8), QColor(0xF4, 0xD0, 0x30)};
-    const Palette dusk{QColor(0x16, 0x20, 0x1C), QColor(0x24, 0x16, 0x18), QColor(0x3C, 0x4A, 0x7A), QColor(0x50, 0x50, 0x3C)};
+    const Palette dusk{QColor(0x24, 0x34, 0x2C), QColor(0x24, 0x16, 0x18), QColor(0x3C, 0x4A, 0x7A), QColor(0x50, 0x50, 0x3C)};
     auto panel = [&](double x, const Palette& p) {
         page.fillOnly(p.leaves);
         f.rect(QRectF(x - 2.65, -1.7, 5.3, 3.4));

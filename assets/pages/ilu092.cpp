@@ -1,70 +1,121 @@
-// Page 92: camouflage: a moth of bark-coloured blotches, seen against the sky and lost on the bark.
+// Page 92: camouflage: a moth whose blotches have the size, shape and colours of the bark's, seen
+// against the sky and lost on the bark.
 
-#include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "figure.h"
 #include "layout.h"
 #include "pages.h"
 
 namespace assets {
+namespace ilu092_parts {
 
-void ilu092(Page& page)
+const QColor kBark[] = {QColor(0x6B, 0x5A, 0x45), QColor(0x8C, 0x7A, 0x60), QColor(0xA8, 0x98, 0x7C), QColor(0x4E, 0x42, 0x34)};
+const QColor& kGround = kBark[1];  // the colour under the blotches, of bark and moth alike
+constexpr double kDensity = 36;    // blotches per square unit
+constexpr double kSize = 0.11;
+constexpr unsigned kMothSeed = 12;  // a moth whose colours come out in the bark's shares     // blotch radius: kSize × 0.4 to 1.4 down, 1.3 times that across
+
+struct Blotch {
+    QPointF at;
+    double rx, ry;
+    QColor color;
+};
+
+class Random {
+public:
+    explicit Random(unsigned seed) : seed_(seed) {}
+    double next()
+    {
+        seed_ = seed_ * 1103515245u + 12345u;
+        return ((seed_ >> 16) & 0x7FFF) / 32767.0;
+    }
+
+private:
+    unsigned seed_;
+};
+
+// Blotches scattered over `box` at the one density, size and shape of the bark; `keep` chooses
+// which to keep (by the blotch).
+template <typename Keep>
+std::vector<Blotch> scatter(Random& rnd, const QRectF& box, Keep keep)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11, 3.8);
-    const QColor bark[] = {QColor(0x6B, 0x5A, 0x45), QColor(0x8C, 0x7A, 0x60), QColor(0xA8, 0x98, 0x7C), QColor(0x4E, 0x42, 0x34)};
-    unsigned seed = 11;
-    auto rnd = [&] { seed = seed * 1103515245u + 12345u; return ((seed >> 16) & 0x7FFF) / 32767.0; };
-    // The moth, centred on (0, 0).
-    // Its outline seen from above: forewings swept back, rounded hindwings; the right half, mirrored.
+    std::vector<Blotch> out;
+    const int count = int(kDensity * box.width() * box.height());
+    for (int i = 0; i < count; ++i) {
+        const QPointF p(box.left() + rnd.next() * box.width(), box.top() + rnd.next() * box.height());
+        const double r = kSize * (0.4 + rnd.next());
+        const Blotch b{p, r * 1.3, r, kBark[int(rnd.next() * 4) % 4]};
+        if (keep(b))
+            out.push_back(b);
+    }
+    return out;
+}
+
+bool inside(const QRectF& box, const Blotch& b)
+{
+    return box.contains(b.at - QPointF(b.rx, b.ry)) && box.contains(b.at + QPointF(b.rx, b.ry));
+}
+
+// The moth seen from above, centred on (0, 0): forewings swept back, rounded hindwings.
+QPolygonF mothOutline(double scale)
+{
     const QPointF half[] = {{0, -0.5}, {0.22, -0.52}, {1.5, -0.78}, {1.58, -0.58}, {1.12, 0.02}, {1.22, 0.4}, {0.9, 0.7},
                             {0.42, 0.62}, {0.12, 0.82}};
     QPolygonF wings;
     for (const QPointF& p : half)
-        wings << p;
+        wings << p * scale;
     for (int i = int(std::size(half)) - 1; i >= 0; --i)
         if (half[i].x() != 0)
-            wings << QPointF(-half[i].x(), half[i].y());
-    auto moth = [&](QPointF at) {
-        QPolygonF p;
-        for (const QPointF& q : wings)
-            p << at + q * 0.9;
-        return p;
-    };
-    // Blotches of bark over `box`: the bark's grain runs across, the moth's down its wings.
-    // Only the grain tells the moth from the bark: no outline, no other colour.
-    // With `whole`, only blotches that lie wholly inside `keepIn`, so that its edge stays clean.
-    auto blotches = [&](const QRectF& box, int count, double size, bool across, const QPolygonF& keepOut, const QPolygonF& keepIn,
-                        bool whole = false) {
-        for (int i = 0; i < count; ++i) {
-            const QPointF p(box.left() + rnd() * box.width(), box.top() + rnd() * box.height());
-            const double r = size * (0.4 + rnd());
-            const QColor c = bark[int(rnd() * 4) % 4];
-            const double rx = across ? r * 1.7 : r * 0.7, ry = across ? r : r * 1.5;
-            const bool outOfBox = p.x() - rx < box.left() || p.x() + rx > box.right() || p.y() - ry < box.top() || p.y() + ry > box.bottom();
-            auto in = [&](QPointF q) { return keepIn.containsPoint(q, Qt::OddEvenFill); };
-            const bool leaves = !keepIn.isEmpty() && (!in(p) || (whole && !(in(p + QPointF(rx, 0)) && in(p - QPointF(rx, 0)) &&
-                                                                            in(p + QPointF(0, ry)) && in(p - QPointF(0, ry)))));
-            if (outOfBox || keepOut.containsPoint(p, Qt::OddEvenFill) || leaves)
-                continue;
-            page.fillOnly(c);
-            f.ellipse(p, rx, ry);
+            wings << QPointF(-half[i].x(), half[i].y()) * scale;
+    return wings;
+}
+
+}  // namespace ilu092_parts
+
+void ilu092(Page& page)
+{
+    using namespace ilu092_parts;
+    Figure f = page.figure(Arrangement::TextTop, 11, 3.8);
+    Random rnd(11), mothRnd(kMothSeed);
+    const QRectF sky(-5.5, -1.9, 3.0, 3.8), trunk(-2.2, -1.9, 7.7, 3.8);
+    const QPolygonF wings = mothOutline(0.86);
+    // The moth's own blotches, centred on its wings, kept within the sky panel when shown there.
+    const QRectF room = sky.translated(-sky.center()).adjusted(0.05, 0.05, -0.05, -0.05);
+    const std::vector<Blotch> mothSpots = scatter(mothRnd, wings.boundingRect(), [&](const Blotch& b) {
+        return wings.containsPoint(b.at, Qt::OddEvenFill) && inside(room, b);
+    });
+    auto drawMoth = [&](QPointF at) {
+        page.fillOnly(kGround);
+        f.polygon(wings.translated(at));
+        for (const Blotch& b : mothSpots) {
+            page.fillOnly(b.color);
+            f.ellipse(at + b.at, b.rx, b.ry);
         }
     };
-    // On the left, the moth against a plain sky: easy to see.
-    const QRectF sky(-5.5, -1.9, 3.0, 3.8), trunk(-2.2, -1.9, 7.7, 3.8);
+    // On the left, the moth against a plain sky: the sky is laid over it with the moth's outline
+    // cut out, so the blotches stop at its edge.
+    drawMoth(sky.center());
+    QPolygonF skyOutline;
+    for (const QPointF& p : {sky.topLeft(), sky.topRight(), sky.bottomRight(), sky.bottomLeft()})
+        skyOutline << f.at(p);
     page.fillOnly(QColor(0xD8, 0xE6, 0xF0));
-    f.rect(sky);
-    const QPolygonF shown = moth(sky.center());
-    page.fillOnly(bark[1]);
-    f.polygon(shown);
-    blotches(shown.boundingRect(), 900, 0.08, false, QPolygonF(), shown, true);
-    // On the right, the same moth on the bark.
-    page.fillOnly(bark[1]);
+    page.evenOddShape({skyOutline, f.map(wings.translated(sky.center()))});
+    // On the right, the same moth on the bark, whose blotches are the moth's in size, shape and colour.
+    // Bark blotches whose centres fall outside the moth spill over its edge and the moth's spill out,
+    // so no outline is left.
+    page.fillOnly(kGround);
     f.rect(trunk);
-    const QPolygonF hidden = moth(QPointF(2.3, 0.35));
-    blotches(trunk, 900, 0.12, true, hidden, QPolygonF());
-    blotches(hidden.boundingRect(), 500, 0.08, false, QPolygonF(), hidden);
+    const QPointF hideAt(2.3, 0.35);
+    const QPolygonF hidden = wings.translated(hideAt);
+    for (const Blotch& b : scatter(rnd, trunk, [&](const Blotch& b) {
+             return inside(trunk, b) && !hidden.containsPoint(b.at, Qt::OddEvenFill);
+         })) {
+        page.fillOnly(b.color);
+        f.ellipse(b.at, b.rx, b.ry);
+    }
+    drawMoth(hideAt);
 }
 
 }  // namespace assets

@@ -11,9 +11,9 @@ namespace assets {
 void ilu093(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 11, 3.6);
-    // Yellow dots in a chequer on red, with no white between them: coarse on the left, on the right
-    // about 2.6 pixels apart on a page of 632 x 453 pixels, fine enough almost to blend at reading
-    // distance.
+    // Yellow dots in a chequer on red, with no white between them: coarse on the left; on the right
+    // exactly 3 pixels apart on the reader's page of 632 x 453 pixels (a whole number of pixels, so
+    // that the rows do not beat against the screen's), fine enough almost to blend.
     const QColor red(0xE8, 0x22, 0x1A), yellow(0xFF, 0xD8, 0x1A);
     auto panel = [&](double x0, double spacing) {
         const QRectF box(x0, -1.8, 5.3, 3.6);
@@ -31,7 +31,8 @@ void ilu093(Page& page)
                     f.circle(first + QPointF(i, j) * spacing, radius);
     };
     panel(-5.5, 0.3);
-    panel(0.2, 0.05);
+    constexpr double readerPixel = 4328.0 / 453;  // logical units down per pixel at the reader's size
+    panel(0.2, 3 * readerPixel / f.unit());
 }
 
 }  // namespace assets

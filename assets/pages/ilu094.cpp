@@ -12,6 +12,9 @@ void ilu094(Page& page)
 {
     Figure f = page.figure(Arrangement::TextLeft, 6, 5, 2500);
     auto warp = [](double t) { return t + 0.18 * std::sin(t * M_PI); };  // t in -1..1
+    // A grey surround, so that the border squares do not run into the white page.
+    page.fillOnly(QColor(0x9A, 0x9A, 0x9A));
+    f.rect(QRectF(-3.12, -2.62, 6.24, 5.24));
     constexpr int n = 16;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {

@@ -1,4 +1,4 @@
-// Page 96: the family opens with a disc that seems to turn and a corridor that seems deep.
+// Page 96: the family opens with a disc that seems to slide and a corridor that seems deep.
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,8 @@ void ilu096(Page& page)
 {
     using namespace motif;
     Figure f = page.figure(Arrangement::TextTop, 12, 4);
-    page.fillOnly(QColor(0x80, 0x80, 0x80));
-    f.rect(QRectF(-6, -2, 5.2, 4));
-    snakeDisc(f, QPointF(-3.4, 0), 1.85, false);
+    // A small Ouchi figure on the left: its disc seems to slide when the eyes move.
+    ouchi(f, QRectF(-6, -2, 5.2, 4), QPointF(-3.4, 0), 1.3, 0.6, 0.15);
     // A corridor in perspective on the right.
     const QRectF outer(1, -2, 5, 4), back(3, -0.6, 1, 0.9);
     page.fillOnly(QColor(0xEE, 0xEA, 0xE0));

@@ -107,7 +107,7 @@ void dashed(Figure& f, QPointF a, QPointF b, double thickness, double dash, cons
 void plan(Figure& f)
 {
     auto at = [](double x, double z) { return QPointF(x, -z); };
-    const QColor wall(0x40, 0x34, 0x28), seen(0x9A, 0x8C, 0x78), sight(0xB0, 0x30, 0x30);
+    const QColor wall(0x40, 0x34, 0x28), seen(0x5A, 0x4E, 0x40), sight(0xB0, 0x30, 0x30);
     const QPointF frontLeft = at(-kHalfWidth, 0), frontRight = at(kHalfWidth, 0);
     const QPointF nearCorner = at(kHalfWidth, kBack);
     const QPointF farCorner = at(-kHalfWidth * kFarLeft, kBack * kFarLeft);
@@ -116,8 +116,8 @@ void plan(Figure& f)
     f.canvas().fillOnly(QColor(0xF4, 0xEE, 0xE2));
     f.polygon(QPolygonF({frontLeft, frontRight, nearCorner, farCorner}));
     // The room the eye believes in, dashed; the lines of sight to the two back corners.
-    dashed(f, at(-kHalfWidth, kBack), nearCorner, 0.1, 0.25, seen);
-    dashed(f, frontLeft, at(-kHalfWidth, kBack), 0.1, 0.25, seen);
+    dashed(f, at(-kHalfWidth, kBack), nearCorner, 0.09, 0.25, seen);
+    dashed(f, frontLeft, at(-kHalfWidth, kBack), 0.09, 0.25, seen);
     f.bar(eye, farCorner, 0.07, sight);
     f.bar(eye, nearCorner, 0.07, sight);
     f.outline(QPolygonF({frontLeft, frontRight, nearCorner, farCorner}), 0.14, wall);
@@ -142,7 +142,7 @@ void ilu102(Page& page)
     const double column = 2300;
     const WrappedText text = page.body(QRectF(kLeft, below, column, 0));
     const double bottom = kContentBottom - 40;
-    const double captionHeight = 170;
+    const double captionHeight = 170;  // the view's caption above it
 
     const QPointF opening = project(kHalfWidth, -kHalfHeight, kFront);
     const QRectF viewArea(QPointF(kLeft + column + 250, below + captionHeight), QPointF(kRight, bottom));
@@ -150,18 +150,19 @@ void ilu102(Page& page)
     view(v);
     page.textCentred(v.at(0, -opening.y()) - QPointF(0, 60), QStringLiteral("vista por la mirilla"), style::caption);
 
-    // The plan: 7.2 x 8 metres, the peephole's label under it. The page has no "continúa", so the
-    // plan may reach lower than the figures of other pages.
+    // The plan: 7.2 x 8 metres, labelled beside it. The page has no "continúa", so the plan may
+    // reach lower than the figures of other pages.
+    TextStyle label = style::caption;
+    label.height = 112;  // a little larger than other labels: the plan is small
     const double planW = kHalfWidth * (1 + kFarLeft), planH = kBack * kFarLeft;
-    const QRectF planArea(QPointF(kLeft, text.bottom + 150 + captionHeight), QPointF(kLeft + column, 4060));
+    const QRectF planArea(QPointF(kLeft, text.bottom + 110), QPointF(kLeft + column, 4250));
     const double unit = std::min(planArea.height() / planH, planArea.width() / (planW * kSquareX));
     const QPointF centre = planArea.center();
     // The plan's origin (the peephole) lies at the middle of its front wall, 2.4 m from its right edge.
     Figure p(page, centre + QPointF((planW / 2 - kHalfWidth) * unit * kSquareX, planH / 2 * unit), unit);
     plan(p);
-    page.textCentred(p.at(-kHalfWidth * (kFarLeft - 1) / 2, -planH) - QPointF(0, 60), QStringLiteral("planta"),
-                     style::caption);
-    page.textCentred(p.at(0, 0) + QPointF(0, 130), QStringLiteral("mirilla"), style::caption);
+    page.textRight(p.at(-kHalfWidth * kFarLeft - 0.4, -planH + 0.6), QStringLiteral("planta"), label);
+    page.text(p.at(kHalfWidth + 0.3, -0.1), QStringLiteral("mirilla"), label);
 }
 
 }  // namespace assets

@@ -14,7 +14,7 @@ void ilu107(Page& page)
     page.continua();
     // The buttons end 5412 twips down the page picture.
     const double top = fromPictureTwips(QPointF(0, 5412)).y() + 70;
-    page.body(QRectF(kLeft, top, kContinuaOrigin.x() - 150 - kLeft, 0));
+    page.body(QRectF(kLeft, top, kContinuaOrigin.x() - 80 - kLeft, 0));
 }
 
 }  // namespace assets

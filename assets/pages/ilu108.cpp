@@ -44,6 +44,10 @@ void ilu108(Page& page)
             page.fillOnly(palette[second]);
             f.polygon(slash ? QPolygonF({b, cc, d}) : QPolygonF({a, cc, d}));
         }
+    // A dark frame, so that the white triangles on the panel's edge do not run into the page.
+    f.outline(QPolygonF({QPointF(-cols / 2.0, -rows / 2.0), QPointF(cols / 2.0, -rows / 2.0), QPointF(cols / 2.0, rows / 2.0),
+                         QPointF(-cols / 2.0, rows / 2.0)}),
+              0.06, QColor(0x1A, 0x1A, 0x1A));
 }
 
 }  // namespace assets

@@ -13,7 +13,7 @@ void ilu109(Page& page)
     page.continua();
     // The buttons end 5412 twips down the window (the page picture's top is the window's top).
     const double top = fromPictureTwips(QPointF(0, 5412)).y() + 70;
-    page.body(QRectF(kLeft, top, kContinuaOrigin.x() - 150 - kLeft, 0));
+    page.body(QRectF(kLeft, top, kContinuaOrigin.x() - 80 - kLeft, 0));
 }
 
 }  // namespace assets

@@ -1,6 +1,6 @@
 // Page 117: Emmert's law: the same afterimage looks small on a near hand and large on a far wall.
-
-#include <cmath>
+// On the left, a red disc to stare at; on the right, the eye, the hand and the wall seen from the
+// side, with the afterimage on the face of each that looks at the eye.
 
 #include "figure.h"
 #include "layout.h"
@@ -8,26 +8,49 @@
 #include "pages.h"
 
 namespace assets {
+namespace ilu117_parts {
+
+constexpr QPointF kPupil(-3.55, 0);  // where the lines of sight meet
+constexpr double kHandX = -0.9, kWallX = 5.3;
+constexpr double kWallHalf = 1.5;  // half the afterimage's height on the wall
+
+// Half the height of the lines' cone at x: the afterimage's size at that distance.
+double coneAt(double x) { return kWallHalf * (x - kPupil.x()) / (kWallX - kPupil.x()); }
+
+}  // namespace ilu117_parts
 
 void ilu117(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 12, 3.6);
-    // The eye on the left; lines of sight spread to a near card and a far wall.
+    using namespace ilu117_parts;
+    Figure f = page.figure(Arrangement::TextTop, 12.4, 3.9);
+    const QColor sight(0x90, 0x90, 0x90), afterimage(0x30, 0xB0, 0xB0);
+    // The disc to stare at, with its fixation dot.
+    page.fillOnly(QColor(0xE0, 0x20, 0x20));
+    f.circle(QPointF(-5.6, -0.3), 0.58);
+    page.fillOnly(kInk);
+    f.circle(QPointF(-5.6, -0.3), 0.06);
+    page.textCentred(f.at(-5.6, 0.62), QStringLiteral("mírelo 30 s"), style::caption);
+    // The eye, looking right.
     page.fillOnly(Qt::white);
     page.pen(kInk, 0);
-    f.ellipse(QPointF(-5.4, 0), 0.45, 0.28);
+    f.ellipse(QPointF(-3.75, 0), 0.45, 0.28);
     page.fillOnly(kInk);
-    f.circle(QPointF(-5.2, 0), 0.12);
-    const QColor sight(0x90, 0x90, 0x90);
-    f.bar(QPointF(-5.0, 0), QPointF(5.0, -1.5), 0.03, sight);
-    f.bar(QPointF(-5.0, 0), QPointF(5.0, 1.5), 0.03, sight);
-    // Near card and far wall, each with the afterimage at the size it seems to have there.
-    f.bar(QPointF(-2.2, -0.9), QPointF(-2.2, 0.9), 0.12, QColor(0xC0, 0x9A, 0x70));
-    f.bar(QPointF(5.1, -1.8), QPointF(5.1, 1.8), 0.16, QColor(0x8A, 0x7A, 0x66));
-    page.fillOnly(QColor(0x30, 0xB0, 0xB0));
-    f.ellipse(QPointF(-2.1, 0), 0.08, 0.42);
-    f.ellipse(QPointF(4.95, 0), 0.16, 1.5);
+    f.circle(QPointF(-3.55, 0), 0.12);
+    // Lines of sight through the edges of the afterimage, out to the wall; the hand, drawn over them,
+    // hides the stretch behind it.
+    f.bar(kPupil, QPointF(kWallX - 0.1, -kWallHalf), 0.03, sight);
+    f.bar(kPupil, QPointF(kWallX - 0.1, kWallHalf), 0.03, sight);
+    const double handFace = kHandX - 0.07, wallFace = kWallX - 0.09;
+    f.bar(QPointF(kHandX, -0.95), QPointF(kHandX, 0.95), 0.14, QColor(0xC0, 0x9A, 0x70));
+    f.bar(QPointF(kWallX, -1.85), QPointF(kWallX, 1.85), 0.18, QColor(0x8A, 0x7A, 0x66));
+    // The afterimage on the near face of each, as tall as the cone where it lies.
+    page.fillOnly(afterimage);
+    f.ellipse(QPointF(handFace - 0.06, 0), 0.06, coneAt(handFace - 0.06));
+    f.ellipse(QPointF(wallFace - 0.13, 0), 0.13, coneAt(wallFace - 0.13));
+    page.textCentred(f.at(kHandX, 1.3), QStringLiteral("mano"), style::caption);
+    page.textCentred(f.at(kWallX, -2.02), QStringLiteral("pared"), style::caption);
+    page.textCentred(f.at(-3.75, 0.62), QStringLiteral("ojo"), style::caption);
 }
 
 }  // namespace assets

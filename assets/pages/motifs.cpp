@@ -1,6 +1,8 @@
 #include "motifs.h"
 
 #include <QLineF>
+#include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -187,6 +189,45 @@ void stroke(Figure& f, const QPolygonF& path, double thickness, const QColor& co
         outline << path[i] - normal(i);
     f.canvas().fillOnly(colour);
     f.polygon(outline);
+}
+
+void ouchi(Figure& f, const QRectF& field, QPointF centre, double radius, double length, double width)
+{
+    Canvas& c = f.canvas();
+    c.fillOnly(Qt::white);
+    f.rect(field);
+    // The ground: bricks lying across, in a chequer anchored on the disc's centre; bricks cut by
+    // the field's edge are trimmed to it.
+    c.fillOnly(Qt::black);
+    const int i0 = int(std::floor((field.left() - centre.x()) / length)) - 1;
+    const int j0 = int(std::floor((field.top() - centre.y()) / width)) - 1;
+    for (int j = j0; centre.y() + j * width < field.bottom(); ++j)
+        for (int i = i0; centre.x() + i * length < field.right(); ++i)
+            if ((i + j) % 2 == 0) {
+                const QRectF brick = QRectF(centre.x() + i * length, centre.y() + j * width, length, width).intersected(field);
+                if (!brick.isEmpty())
+                    f.rect(brick);
+            }
+    // The disc: white, then its upright bricks cut by the circle. The cut is made at a thousand
+    // times the size, so that the curve is flattened into many short steps.
+    c.fillOnly(Qt::white);
+    f.circle(centre, radius);
+    c.fillOnly(Qt::black);
+    constexpr double scale = 1000;
+    QPainterPath disc;
+    disc.addEllipse(QPointF(0, 0), radius * scale, radius * scale);
+    const QTransform back = QTransform::fromScale(1 / scale, 1 / scale) * QTransform::fromTranslate(centre.x(), centre.y());
+    const int n = int(std::ceil(radius / width)) + 1, m = int(std::ceil(radius / length)) + 1;
+    for (int i = -n; i < n; ++i)
+        for (int j = -m; j < m; ++j) {
+            if ((i + j) % 2 != 0)
+                continue;
+            QPainterPath brick;
+            brick.addRect(QRectF(i * width, j * length, width, length));
+            brick = QTransform::fromScale(scale, scale).map(brick);
+            for (const QPolygonF& piece : brick.intersected(disc).toFillPolygons())
+                f.polygon(back.map(piece));
+        }
 }
 
 }  // namespace assets::motif

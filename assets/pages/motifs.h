@@ -56,4 +56,9 @@ void blackAndWhiteFields(Page& page, Figure& f);
 // The path should be smooth: the sides are offset along the normals at each point.
 void stroke(Figure& f, const QPolygonF& path, double thickness, const QColor& colour, bool closed);
 
+// Ouchi's figure: `field` chequered in black and white bricks `length` x `width` units lying
+// across, and a disc of `radius` about `centre` chequered in the same bricks standing upright,
+// its edge a true circle.
+void ouchi(Figure& f, const QRectF& field, QPointF centre, double radius, double length, double width);
+
 }  // namespace assets::motif

@@ -105,6 +105,10 @@ TEST(LatePages, AmesRoomPeopleAreOneFigureAtTwoDistances)
     EXPECT_NEAR(double(giant.pixels) / dwarf.pixels, 4.0, 0.3);  // the same shape, scaled
     EXPECT_LE(std::abs(giant.box.bottom() - dwarf.box.bottom()), 2) << "both stand where the back wall meets the floor";
     EXPECT_GT(giant.box.height(), 250) << "a figure that reads at the reader's size";
+    // The plan under the text reads too: a quarter of the page high, its believed room in dark dashes.
+    const QRect plan = inkBox(page, QRect(0, 700, 900, 649), [](QRgb p) { return near(p, QColor(0x40, 0x34, 0x28), 8); });
+    EXPECT_GT(plan.height(), 1349 / 4) << "plan " << plan.height() << " px high";
+    EXPECT_FALSE(inkBox(page, plan, [](QRgb p) { return near(p, QColor(0x5A, 0x4E, 0x40), 8); }).isEmpty());
 }
 
 // Page 93: the yellow dots stay inside their red panels; none sticks out over the white page.
@@ -164,6 +168,95 @@ TEST(LatePages, Page115LandsWherePage114Does)
             EXPECT_LE(std::abs(inA.bottom() - inB.bottom()), 2) << c.what;
         }
     }
+}
+
+// Page 117: each afterimage lies on the face of its surface that looks at the eye, and both fill the
+// same cone of sight: their heights grow with their distance from the pupil.
+TEST(LatePages, Page117AfterimagesFillOneConeOnTheNearFaces)
+{
+    const QImage page = rendered(117);
+    const auto afterimage = [](QRgb p) { return near(p, QColor(0x30, 0xB0, 0xB0), 8); };
+    const std::vector<Blob> images = blobs(page, afterimage);
+    ASSERT_GE(images.size(), 2u);
+    const Blob& wallImage = images[0];
+    const Blob& handImage = images[1];
+    const QRect hand = inkBox(page, QRect(0, 850, 1920, 499), [](QRgb p) { return near(p, QColor(0xC0, 0x9A, 0x70), 6); });
+    const QRect wall = inkBox(page, QRect(0, 700, 1920, 649), [](QRgb p) { return near(p, QColor(0x8A, 0x7A, 0x66), 6); });
+    // The pupil: the largest dark spot left of the hand, on the afterimages' level.
+    const QRect eyeArea(hand.left() - 450, handImage.box.center().y() - 60, 400, 120);
+    const std::vector<Blob> dark = blobs(page.copy(eyeArea), [](QRgb p) { return qGray(p) < 60; });
+    ASSERT_FALSE(dark.empty());
+    const QRect pupil = dark.front().box.translated(eyeArea.topLeft());
+    ASSERT_FALSE(hand.isEmpty());
+    ASSERT_FALSE(wall.isEmpty());
+    EXPECT_LE(handImage.box.right(), hand.left() + 1) << "the small afterimage lies on the eye's side of the hand";
+    EXPECT_LE(wallImage.box.right(), wall.left() + 1) << "the large one on the near face of the wall";
+    EXPECT_GE(handImage.box.right(), hand.left() - 2) << "touching the hand";
+    const double eye = pupil.center().x();
+    const double nearSlope = handImage.box.height() / (handImage.box.center().x() - eye);
+    const double farSlope = wallImage.box.height() / (wallImage.box.center().x() - eye);
+    EXPECT_NEAR(nearSlope / farSlope, 1.0, 0.06) << "one cone of sight for both";
+    EXPECT_GT(double(wallImage.box.height()) / handImage.box.height(), 3.0);
+}
+
+// The texture of a patch of page 92's bark: how much of it each bark colour covers, and how long
+// runs of one colour last across and down (the blotches' size and shape).
+struct Texture {
+    double share[4] = {};
+    double runAcross = 0, runDown = 0;
+};
+Texture textureOf(const QImage& page, const QRect& patch)
+{
+    const QColor bark[] = {QColor(0x6B, 0x5A, 0x45), QColor(0x8C, 0x7A, 0x60), QColor(0xA8, 0x98, 0x7C), QColor(0x4E, 0x42, 0x34)};
+    const auto colourAt = [&](int x, int y) {
+        for (int i = 0; i < 4; ++i)
+            if (near(page.pixel(x, y), bark[i], 10))
+                return i;
+        return -1;  // an antialiased edge
+    };
+    Texture t;
+    int counted = 0, runs[2] = {}, changes[2] = {};
+    for (int y = patch.top(); y <= patch.bottom(); ++y)
+        for (int x = patch.left(); x <= patch.right(); ++x) {
+            const int c = colourAt(x, y);
+            if (c >= 0) {
+                t.share[c] += 1;
+                ++counted;
+            }
+            ++runs[0], ++runs[1];
+            if (x > patch.left() && colourAt(x - 1, y) != c)
+                ++changes[0];
+            if (y > patch.top() && colourAt(x, y - 1) != c)
+                ++changes[1];
+        }
+    for (double& s : t.share)
+        s /= std::max(counted, 1);
+    t.runAcross = double(runs[0]) / std::max(changes[0], 1);
+    t.runDown = double(runs[1]) / std::max(changes[1], 1);
+    return t;
+}
+
+// Page 92: the moth on the bark has the bark's own texture: its colours cover the same shares, and
+// its blotches are as large and as round (runs of one colour as long across and down) as the bark's
+// around it, so only its outline, which the blotches break, could give it away.
+TEST(LatePages, Page92MothHasTheBarksTexture)
+{
+    const QImage page = rendered(92);
+    const QRect sky = inkBox(page, QRect(0, 600, 1920, 749), [](QRgb p) { return near(p, QColor(0xD8, 0xE6, 0xF0), 4); });
+    ASSERT_GT(sky.width(), 200) << sky.x() << "," << sky.y() << " " << sky.width() << "x" << sky.height();
+    const double unit = sky.width() / 3.0;  // the sky panel is 3 units across
+    // The hidden moth's middle: 6.3 units right of the sky's and 0.35 lower; its wings' core, where
+    // every pixel is moth, spans 1.7 x 0.75 units.
+    const QPoint moth = sky.center() + QPoint(int(6.3 * unit), int(0.35 * unit));
+    const QSize core(int(1.7 * unit), int(0.75 * unit));
+    const QRect onMoth(moth - QPoint(core.width() / 2, core.height() / 2), core);
+    // The bark: a wide stretch of the trunk left of the moth, 3.4 x 3.4 units.
+    const QRect bark(sky.right() + int(0.5 * unit), sky.top() + int(0.2 * unit), int(3.4 * unit), int(3.4 * unit));
+    const Texture m = textureOf(page, onMoth), t = textureOf(page, bark);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(m.share[i], t.share[i], 0.07) << "colour " << i;
+    EXPECT_NEAR(m.runAcross / t.runAcross, 1.0, 0.2) << "the blotches' width";
+    EXPECT_NEAR(m.runDown / t.runDown, 1.0, 0.2) << "the blotches' height";
 }
 
 }  // namespace

@@ -134,6 +134,25 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
     }
 }
 
+TEST(PageDrawings, TextEndsAboveTheBaselineOfContinua)
+{
+    // No line of a page's text runs lower than "continúa": on the pages whose text sits under the
+    // live figures and their buttons, it is easily pushed to the bottom edge of the picture.
+    for (int n = 1; n <= 117; ++n) {
+        if (n == 4 || n == 77 || n == 102)
+            continue;  // no "continúa"
+        const scan::Scan s = scanned(pageName(n));
+        int continua = 0, lowest = 0;
+        for (const scan::TextRun& t : s.texts) {
+            if (t.text == QStringLiteral("continúa"))
+                continua = t.origin.y();
+            else if (t.font.face.startsWith(QLatin1String("Times")) && std::abs(t.font.height) < 200)
+                lowest = std::max(lowest, t.origin.y());
+        }
+        EXPECT_LE(lowest, continua) << "page " << n << ": a line of text under the baseline of \"continúa\"";
+    }
+}
+
 TEST(PageDrawings, NoTextLosesCharactersInTheMetafileEncoding)
 {
     // A character the metafile's character set cannot hold is written as '?': a page drawing may
