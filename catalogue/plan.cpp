@@ -190,11 +190,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
  "uno tras otro, y “parar” para detener el cambio."},
 {40, "Correcciones ópticas del Partenón", "", 0,
- "Los arquitectos griegos conocían estas ilusiones. Una columna recta parece más delgada en el centro, "
- "y un suelo plano muy largo parece hundido.\n\n"
+ "Según Vitruvio, los arquitectos griegos conocían estas ilusiones: una columna recta parece más delgada "
+ "en el centro, y un suelo plano muy largo parece hundido.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "el éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
- "para que el templo se viera recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
+ "para que el templo se vea recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 0,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
@@ -615,8 +615,10 @@ constexpr Construction kConstructions[] = {
      "sin margen negro: arriba a la izquierda y abajo a la derecha en las filas impares, arriba a la derecha "
      "y abajo a la izquierda en las pares."},
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
-     "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior con un "
-     "abombamiento máximo a unos dos quintos de la altura; entablamento de un tercio de la altura de la "
+     "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior. Perfil "
+     "del radio a la altura h de una columna de altura H: r(h) = r1 + (r0 - r1)(1 - h/H) + a·sen(πh/H), con "
+     "r0 el radio inferior, r1 = 0,78·r0 y a = (r0 - r1)/π ≈ 0,07·r0: curva convexa que se estrecha sin "
+     "cesar, sin pasar nunca del diámetro inferior. Entablamento de un tercio de la altura de la "
      "columna; frontón inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
      "un 4 % de la anchura de la fachada (en el templo, unos 6 cm en 31 m: curvas exageradas unas veinte "
      "veces). Una recta roja, tangente a los extremos del escalón inferior, muestra la curva."},

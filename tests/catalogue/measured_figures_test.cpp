@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <map>
@@ -152,6 +153,64 @@ TEST(MeasuredFigures, CircularCafeWallTurnsEveryRingByTheSameStep)
     EXPECT_GT(std::abs(mean), 0.5) << "the rings are not turned";
     for (size_t k = 0; k < steps.size(); ++k)
         EXPECT_NEAR(steps[k], mean, 0.15) << "ring " << k + 1 << " turns by another step than the others";
+}
+
+// Page 40: a Doric shaft narrows all the way up, along a convex curve (the entasis); it never swells
+// wider than its foot. The widths of a middle column, row by row, from its foot to its capital.
+TEST(MeasuredFigures, ParthenonShaftsNarrowAlongAConvexCurve)
+{
+    const QImage image = renderedPage(40);
+    auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 250; };
+    // The extent of the shape through (x, y) along its row.
+    auto run = [&](int x, int y) {
+        int left = x, right = x;
+        while (left > 0 && ink(left - 1, y))
+            --left;
+        while (right + 1 < image.width() && ink(right + 1, y))
+            ++right;
+        return std::pair{left, right};
+    };
+    // The columns, where a row at 60 % of the page height crosses them left to right.
+    const int row = image.height() * 6 / 10;
+    std::vector<int> centres;
+    for (int x = image.width() / 2; x < image.width(); ++x)
+        if (ink(x, row)) {
+            const auto [left, right] = run(x, row);
+            if (right - left > 10 && right - left < 150)
+                centres.push_back((left + right) / 2);
+            x = right;
+        }
+    ASSERT_GE(centres.size(), 4u) << "no row of columns at the scan line";
+    const int x = centres[centres.size() / 2];
+    // Down to the foot and up to the capital, stopping where the outline widens abruptly (the step,
+    // the abacus).
+    auto widthAt = [&](int y) { const auto [l, r] = run(x, y); return r - l + 1; };
+    int foot = row, top = row;
+    while (foot + 1 < image.height() && ink(x, foot + 1) && widthAt(foot + 1) < widthAt(foot) + 4)
+        ++foot;
+    while (top > 0 && ink(x, top - 1) && widthAt(top - 1) < widthAt(top) + 4)
+        --top;
+    // Leave the outline's corners at both ends out of the measure.
+    foot -= 3, top += 3;
+    ASSERT_GT(foot - top, 100) << "the shaft is too short to measure";
+    std::vector<double> widths;
+    for (int y = foot; y >= top; --y)
+        widths.push_back(widthAt(y));
+    const double base = widths.front(), summit = widths.back();
+    EXPECT_NEAR(summit / base, 0.78, 0.05) << "the shaft narrows to " << summit << " from " << base;
+    const auto widest = std::max_element(widths.begin(), widths.end());
+    EXPECT_LE(*widest, base + 1) << "the shaft swells to " << *widest << " at " << widest - widths.begin()
+                                 << " pixels above its foot";
+    // Narrowing all the way: the width a fifth of the shaft higher up is never larger.
+    const size_t fifth = widths.size() / 5;
+    for (size_t i = 0; i + fifth < widths.size(); ++i)
+        if (widths[i + fifth] > widths[i] + 1) {
+            ADD_FAILURE() << "the shaft widens above " << i << " pixels up";
+            break;
+        }
+    // Convex: at mid-height the shaft is clearly wider than a straight taper would make it.
+    const double middle = widths[widths.size() / 2];
+    EXPECT_GE(middle - (base + summit) / 2, 2) << "no visible entasis";
 }
 
 }  // namespace
