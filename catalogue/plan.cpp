@@ -209,7 +209,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {43, "Las ilusiones de ambigüedad", "", 0,
  "Una figura ambigua admite dos lecturas, y el ojo no puede decidirse. Vemos primero una y, de pronto, "
  "la otra. Nunca vemos las dos a la vez.\n\n"
- "En esta sección veremos cubos que cambian de orientación, figuras que cambian de fondo, "
+ "En esta sección veremos cubos que cambian de orientación, figuras que se intercambian con el fondo, "
  "contornos que no existen y objetos que no podrían existir."},
 {44, "Cubo de Necker", "Louis Albert Necker", 1832,
  "Es el dibujo de un cubo con todas sus aristas. Mírelo un rato: la cara de delante pasa a estar detrás "

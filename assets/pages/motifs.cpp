@@ -1,8 +1,10 @@
 #include "motifs.h"
 
 #include <QLineF>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace assets::motif {
 
@@ -79,6 +81,59 @@ void wedgeBars(Canvas& c, const QRectF& area, bool straight)
                 c.polygon(QPolygonF({QPointF(x, y0), QPointF(x + length, y1), QPointF(x, y1)}));
         }
     }
+}
+
+void neckerCube(Figure& f, const QRectF& front, QPointF depth, double thickness)
+{
+    QPainterPath edges;
+    edges.addRect(front);
+    edges.addRect(front.translated(depth));
+    for (const QPointF& corner : {front.topLeft(), front.topRight(), front.bottomRight(), front.bottomLeft()}) {
+        edges.moveTo(corner);
+        edges.lineTo(corner + depth);
+    }
+    f.stroke(edges, thickness, kInk);
+}
+
+void rubinVase(Figure& f, QPointF centre, double scale)
+{
+    // The right face, from the top of the forehead down to the chest: x is the half-width of the
+    // vase at height y. The curve runs through these points (a Catmull-Rom spline, drawn as its
+    // cubic Bézier segments), so the profile has no corners.
+    const QPointF profile[] = {
+        {1.62, -3.00},                                // top of the forehead: the rim
+        {1.50, -2.55}, {1.33, -2.00}, {1.16, -1.45},  // the forehead slopes forward
+        {1.10, -1.22},                                // the brow
+        {1.20, -1.02},                                // the eye
+        {1.06, -0.78}, {0.80, -0.36},                 // the bridge and the tip of the nose
+        {0.93, -0.20}, {1.01, -0.09},                 // under the nose
+        {0.84, 0.07}, {0.95, 0.21}, {0.86, 0.35},     // the lips
+        {1.02, 0.55},                                 // under the lip
+        {0.74, 0.92}, {0.72, 1.15},                   // the chin: the stem
+        {1.06, 1.42}, {1.24, 1.90}, {1.32, 2.40},     // the throat and the neck
+        {1.54, 3.00},                                 // the chest: the foot
+    };
+    constexpr int count = int(std::size(profile));
+    QPolygonF side;
+    for (int i = 0; i + 1 < count; ++i) {
+        const QPointF p0 = profile[std::max(i - 1, 0)], p1 = profile[i], p2 = profile[i + 1],
+                      p3 = profile[std::min(i + 2, count - 1)];
+        const QPointF c1 = p1 + (p2 - p0) / 6, c2 = p2 - (p3 - p1) / 6;
+        for (int k = 0; k < 12; ++k) {
+            const double t = k / 12.0, u = 1 - t;
+            side << u * u * u * p1 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p2;
+        }
+    }
+    side << profile[count - 1];
+    QPolygonF vase;
+    for (const QPointF& p : side)
+        vase << centre + p * scale;
+    for (auto it = side.crbegin(); it != side.crend(); ++it)
+        vase << centre + QPointF(-it->x(), it->y()) * scale;
+    f.canvas().fillOnly(Qt::black);
+    f.rect(QRectF(centre - QPointF(2.7, 3) * scale, QSizeF(5.4, 6) * scale));
+    f.canvas().fillOnly(Qt::white);
+    f.polygon(vase);
 }
 
 void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse)

@@ -213,4 +213,44 @@ TEST(MeasuredFigures, ParthenonShaftsNarrowAlongAConvexCurve)
     EXPECT_GE(middle - (base + summit) / 2, 2) << "no visible entasis";
 }
 
+// Rubin's vase, on its own page and small on page 43: one outline on both sides of the middle, a
+// goblet whose rim (the foreheads) is its widest part and whose stem (the chins) is its narrowest,
+// low down, above the foot (necks and chests).
+TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemAtTheChins)
+{
+    for (const int page : {46, 43}) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        const QImage image = renderedPage(page);
+        auto black = [&](int x, int y) { return qGray(image.pixel(x, y)) < 10; };
+        // The black field: the box of the pure black pixels (the cube's ink is a dark grey).
+        QRect field;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (black(x, y))
+                    field |= QRect(x, y, 1, 1);
+        ASSERT_GT(field.height(), 200) << "no black field";
+        // Row by row, the white between the two faces.
+        std::vector<double> widths, middles;
+        for (int y = field.top() + 3; y <= field.bottom() - 3; ++y) {
+            int left = field.left(), right = field.right();
+            while (left < right && black(left + 1, y))
+                ++left;
+            while (right > left && black(right - 1, y))
+                --right;
+            widths.push_back(right - left);
+            middles.push_back((left + right) / 2.0);
+        }
+        const auto [low, high] = std::minmax_element(middles.begin(), middles.end());
+        EXPECT_LE(*high - *low, 2) << "the two profiles are not mirror images";
+        const auto rows = double(widths.size());
+        const auto widest = std::max_element(widths.begin(), widths.end());
+        const auto narrowest = std::min_element(widths.begin(), widths.end());
+        EXPECT_LT((widest - widths.begin()) / rows, 0.1) << "the widest part is not the rim";
+        const double stem = (narrowest - widths.begin()) / rows;
+        EXPECT_GT(stem, 0.55) << "the stem is above the chins";
+        EXPECT_LT(stem, 0.8) << "the stem is in the foot";
+        EXPECT_GT(widths.back(), 1.6 * *narrowest) << "no foot under the stem";
+    }
+}
+
 }  // namespace
