@@ -183,8 +183,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La varilla del centro es vertical. Dentro de un marco inclinado parece inclinarse hacia el otro lado.\n\n"
  "Para decidir qué es vertical, el ojo tiene en cuenta el marco que rodea a la figura."},
 {38, "Barras grises con cuñas", "", 0,
- "Cinco barras grises separadas por huecos blancos. En los huecos hay pequeñas cuñas negras.\n\n"
- "Las barras son rectas y paralelas, pero las cuñas las hacen parecer inclinadas hacia uno u otro lado."},
+ "Cinco barras grises separadas por huecos blancos. En cada hueco hay una fila de cuñas negras, todas "
+ "orientadas del mismo modo.\n\n"
+ "Las barras son rectas y paralelas, pero las cuñas las hacen parecer inclinadas."},
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
  "Los dos dibujos tienen las mismas barras grises; solo cambia la posición de las cuñas negras. "
  "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
@@ -614,6 +615,12 @@ constexpr Construction kConstructions[] = {
      "dos cuadraditos blancos de lado 0,22 (algo más de un quinto del lado) pegados a dos esquinas opuestas, "
      "sin margen negro: arriba a la izquierda y abajo a la derecha en las filas impares, arriba a la derecha "
      "y abajo a la izquierda en las pares."},
+{38, "Cinco barras grises (142) de 2,5 veces el alto de los huecos blancos que las separan. En cada hueco, "
+     "ocho cuñas negras triangulares: un cateto vertical que llena el hueco, otro de 3,6 huecos pegado a la barra "
+     "de arriba y una hipotenusa que cruza el hueco a unos 15,5°; paso de 3,9 huecos. Todas las cuñas de todos "
+     "los huecos tienen la misma orientación: según la regla de Kitaoka, Pinna y Brelstaff (2004), las "
+     "inclinaciones de elementos con la misma polaridad de contraste, alineados, se suman; si se alternan, se "
+     "anulan (el segundo dibujo de la página 39)."},
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
      "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior. Perfil "
      "del radio a la altura h de una columna de altura H: r(h) = r1 + (r0 - r1)(1 - h/H) + a·sen(πh/H), con "

@@ -57,32 +57,6 @@ void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double 
     }
 }
 
-void wedgeBars(Canvas& c, const QRectF& area, bool straight)
-{
-    const double barHeight = area.height() * 0.16, gap = area.height() * 0.035;
-    const double top = area.top() + (area.height() - 5 * barHeight - 4 * gap) / 2;
-    c.fillOnly(QColor(0x8E, 0x8E, 0x8E));
-    for (int i = 0; i < 5; ++i)
-        c.rect(QRectF(area.left(), top + i * (barHeight + gap), area.width(), barHeight));
-    c.fillOnly(Qt::black);
-    // Fourteen wedges in every gap, the row centred on the bars.
-    const int wedges = 14;
-    const double pitch = area.width() / 14.5, length = pitch * 0.7;
-    const double first = area.left() + (area.width() - ((wedges - 1) * pitch + length)) / 2;
-    for (int g = 0; g < 4; ++g) {
-        const double y0 = top + g * (barHeight + gap) + barHeight;
-        const double y1 = y0 + gap;
-        for (int k = 0; k < wedges; ++k) {
-            const double x = first + k * pitch;
-            const bool leanRight = straight ? (k % 2 == 0) : (g % 2 == 0);
-            if (leanRight)
-                c.polygon(QPolygonF({QPointF(x, y0), QPointF(x + length, y0), QPointF(x, y1)}));
-            else
-                c.polygon(QPolygonF({QPointF(x, y0), QPointF(x + length, y1), QPointF(x, y1)}));
-        }
-    }
-}
-
 void neckerCube(Figure& f, const QRectF& front, QPointF depth, double thickness)
 {
     QPainterPath edges;

@@ -30,10 +30,6 @@ void ebbinghaus(Figure& f, QPointF centre, double centreRadius, int count, doubl
 void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double mortar, const QColor& mortarColour,
               double shift);
 
-// Five grey bars with black wedges in the gaps (the pictures of page 39): the wedges of a gap
-// lean one way and alternate from gap to gap (`straight` false), or alternate along each gap.
-void wedgeBars(Canvas& c, const QRectF& area, bool straight);
-
 // A wire cube with all twelve edges, `thickness` units wide, drawn as one shape so that the corners
 // are mitred and clean where three edges meet: the square `front` and its copy moved by `depth`.
 void neckerCube(Figure& f, const QRectF& front, QPointF depth, double thickness);

@@ -253,4 +253,55 @@ TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemAtTheChins)
     }
 }
 
+// Page 38: the grey bars are straight, of one height, two to three times as high as the gaps
+// between them, and the wedges of every gap lean the same way (black along the bar above, a point
+// on the bar below), so that their slants add up instead of cancelling.
+TEST(MeasuredFigures, WedgeBarsAreStraightAndEveryGapLeansOneWay)
+{
+    const QImage image = renderedPage(38);
+    auto grey = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - 0x8E) < 6; };
+    auto black = [&](int x, int y) { return qGray(image.pixel(x, y)) < 40; };
+    // The bars' extent down three columns, at a quarter, half and three quarters of their width.
+    QRect bars;
+    for (int y = image.height() / 3; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (grey(x, y))
+                bars |= QRect(x, y, 1, 1);
+    ASSERT_GT(bars.width(), 500) << "no bars";
+    std::vector<std::vector<std::pair<int, int>>> columns;  // top and bottom of each bar, per column
+    for (int i = 1; i <= 3; ++i) {
+        const int x = bars.left() + bars.width() * i / 4;
+        std::vector<std::pair<int, int>> spans;
+        for (int y = bars.top(); y <= bars.bottom(); ++y)
+            if (grey(x, y)) {
+                const int first = y;
+                while (y < bars.bottom() && grey(x, y + 1))
+                    ++y;
+                if (y - first > 10)
+                    spans.push_back({first, y});
+            }
+        columns.push_back(spans);
+    }
+    ASSERT_EQ(columns[0].size(), 5u) << "five bars";
+    for (const auto& spans : columns)
+        EXPECT_EQ(spans, columns[0]) << "a bar is not straight";
+    const auto& spans = columns[0];
+    for (size_t b = 0; b < spans.size(); ++b) {
+        const int height = spans[b].second - spans[b].first + 1;
+        EXPECT_NEAR(height, spans[0].second - spans[0].first + 1, 1) << "bar " << b << " has another height";
+        if (b + 1 == spans.size())
+            continue;
+        const int gap = spans[b + 1].first - spans[b].second - 1;
+        EXPECT_GE(height, 2 * gap) << "gap " << b << ": the bars are too thin for the wedges";
+        EXPECT_LE(height, 3 * gap) << "gap " << b << ": the bars are too thick for the wedges";
+        // Along the top and the bottom row of the gap: black under the bar above, white over the one below.
+        int top = 0, bottom = 0;
+        for (int x = bars.left(); x <= bars.right(); ++x) {
+            top += black(x, spans[b].second + 2);
+            bottom += black(x, spans[b + 1].first - 2);
+        }
+        EXPECT_GT(top, 5 * bottom + 50) << "gap " << b << ": its wedges do not lean like the others'";
+    }
+}
+
 }  // namespace
