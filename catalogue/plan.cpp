@@ -171,17 +171,19 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "las esquinas lo hacen parecer abombado, como un globo.\n\n"
  "Los cuadros pequeños actúan como los segmentos de la cuerda torcida: inclinan los bordes."},
 {35, "Ilusión de Giovanelli", "Guido Giovanelli", 1966,
- "Los puntos negros están en una línea recta. Como cada uno está dentro de un círculo colocado a distinta "
- "altura, los puntos parecen subir y bajar.\n\n"
+ "Los puntos negros están en una línea recta. Como cada uno está dentro de un círculo, y los círculos "
+ "están a alturas distintas, los puntos parecen subir y bajar.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
 {36, "Cuadros inclinados", "", 0,
  "Una cuadrícula de cuadros negros, con dos pequeños cuadros blancos en dos esquinas opuestas de cada uno. "
  "Las filas son horizontales y paralelas, pero parecen inclinadas, unas hacia un lado y otras hacia el otro.\n\n"
  "Compare dos filas vecinas: los cuadros pequeños ocupan las otras dos esquinas, y la inclinación cambia "
  "de sentido."},
-{37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 0,
- "La varilla del centro es vertical. Dentro de un marco inclinado parece inclinarse hacia el otro lado.\n\n"
- "Para decidir qué es vertical, el ojo tiene en cuenta el marco que rodea a la figura."},
+{37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 1948,
+ "Las dos varillas son verticales. La del marco inclinado parece inclinarse hacia el lado contrario; "
+ "compárela con la del marco recto.\n\n"
+ "En la pantalla el efecto es pequeño; en una habitación a oscuras, con el marco como única referencia, "
+ "llega a varios grados."},
 {38, "Barras grises con cuñas", "", 0,
  "Cinco barras grises separadas por huecos blancos. En cada hueco hay una fila de cuñas negras, todas "
  "orientadas del mismo modo.\n\n"
@@ -611,10 +613,17 @@ constexpr Construction kConstructions[] = {
      "quinta parte del alto de un anillo. Cada anillo está girado media baldosa más que el anterior, "
      "siempre en el mismo sentido (el desplazamiento de medio ladrillo del muro de la cafetería, sin "
      "alternar)."},
+{35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
+     "de un anillo azul de radio interior 0,62 y exterior 0,70, con el centro 0,55 radios interiores (0,34) "
+     "por encima y por debajo de la recta, alternando. Cada punto queda a más de su propio radio del anillo."},
 {36, "Seis filas de trece cuadrados negros de lado 1, separados por huecos blancos de 0,12. En cada cuadrado, "
      "dos cuadraditos blancos de lado 0,22 (algo más de un quinto del lado) pegados a dos esquinas opuestas, "
      "sin margen negro: arriba a la izquierda y abajo a la derecha en las filas impares, arriba a la derecha "
      "y abajo a la izquierda en las pares."},
+{37, "Dos marcos cuadrados iguales de lado 4,28 unidades (0,77 del alto de la figura, 5,6) "
+     "y grosor 0,16, uno girado 18° y otro recto; las esquinas del marco girado tocan el alto de la figura. "
+     "En el centro de cada uno, una varilla roja vertical de 0,6 veces el lado. Witkin y Asch (1948) usaban "
+     "un marco luminoso en una habitación a oscuras."},
 {38, "Cinco barras grises (142) de 2,5 veces el alto de los huecos blancos que las separan. En cada hueco, "
      "ocho cuñas negras triangulares: un cateto vertical que llena el hueco, otro de 3,6 huecos pegado a la barra "
      "de arriba y una hipotenusa que cruza el hueco a unos 15,5°; paso de 3,9 huecos. Todas las cuñas de todos "
