@@ -154,11 +154,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
  "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
 {31, "El muro de la cafetería en círculo", "", 0,
- "Si el muro de la cafetería se dobla en anillos, los anillos parecen una espiral. Son círculos: "
- "siga uno con el dedo.\n\n"
- "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido. Todas las "
- "líneas grises parecen inclinarse hacia el mismo lado, y la inclinación se acumula a lo largo de la "
- "vuelta, como en la espiral de Fraser."},
+ "Si el muro de la cafetería se dobla en anillos, las líneas grises parecen una espiral. Son círculos: "
+ "siga una de ellas con el puntero del ratón y volverá al punto de partida.\n\n"
+ "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido, así que las "
+ "filas diagonales de baldosas sí giran en espiral. Lo que engaña es que las líneas grises, que son "
+ "círculos, parecen seguirlas: todas se inclinan hacia el mismo lado, y la inclinación se acumula a lo "
+ "largo de la vuelta, como en la espiral de Fraser."},
 {32, "El papel de la línea gris", "", 0,
  "La ilusión del muro depende del mortero. Con una línea gris, de brillo intermedio entre el blanco y el "
  "negro, las filas parecen inclinarse.\n\n"
@@ -167,9 +168,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En este ejercicio puede ver cómo actúan sobre la ilusión del muro de la cafetería el ancho de las líneas "
  "que separan las capas de baldosas y el desplazamiento de las capas."},
 {34, "Tablero abombado", "Akiyoshi Kitaoka", 0,
- "Es un tablero de ajedrez plano, con líneas rectas. Los pequeños cuadros blancos y negros colocados en "
+ "Es un damero plano, con líneas rectas. Los pequeños cuadros blancos y negros colocados en "
  "las esquinas lo hacen parecer abombado, como un globo.\n\n"
- "Los cuadros pequeños actúan como los segmentos de la cuerda torcida: inclinan los bordes."},
+ "Los cuadros pequeños actúan como los segmentos de la cuerda torcida: hacen que los bordes parezcan "
+ "inclinados."},
 {35, "Ilusión de Giovanelli", "Guido Giovanelli", 1966,
  "Los puntos negros están en una línea recta. Como cada uno está dentro de un círculo, y los círculos "
  "están a alturas distintas, los puntos parecen subir y bajar.\n\n"
@@ -258,7 +260,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {53, "Contraste simultáneo", "", 0,
  "Los dos cuadrados pequeños tienen el mismo gris. Sobre el fondo negro parece claro; sobre el fondo "
  "blanco parece oscuro.\n\n"
- "Si tapa los fondos, por ejemplo con dos tarjetas, verá que los grises son iguales."},
+ "Si mira los dos cuadrados por dos agujeros hechos en una hoja de papel, verá que los grises son iguales."},
 {54, "Contraste sobre un degradado", "", 0,
  "La barra horizontal tiene el mismo gris de un extremo a otro. Como el fondo pasa del negro al blanco, "
  "la barra parece clara a la izquierda y oscura a la derecha.\n\n"
@@ -267,7 +269,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los dos cuadrados del centro tienen el mismo gris. Sobre el fondo rojo parece verdoso; "
  "sobre el fondo verde parece rosado. El gris, el rojo y el verde son igual de luminosos: solo cambia el "
  "tono.\n\n"
- "El químico Chevreul lo estudió en una fábrica de tapices: los tintoreros creían que sus tintes fallaban."},
+ "El químico Chevreul lo estudió en la manufactura de tapices de los Gobelinos, en París: los tintoreros "
+ "creían que sus tintes fallaban."},
 {56, "Colores y grises", "", 0,
  "Las ilusiones de contraste no solamente se dan entre blanco y negro. En este ejercicio se puede "
  "visualizar la percepción de brillo de cuadros de un cierto color variando el brillo de las bandas grises."},
@@ -613,6 +616,10 @@ constexpr Construction kConstructions[] = {
      "quinta parte del alto de un anillo. Cada anillo está girado media baldosa más que el anterior, "
      "siempre en el mismo sentido (el desplazamiento de medio ladrillo del muro de la cafetería, sin "
      "alternar)."},
+{32, "Tres paneles iguales de 4 × 3,6 unidades, cada uno de diez hileras de doce baldosas negras y blancas "
+     "alternas (baldosas de 0,33 unidades de ancho, casi cuadradas), cada hilera desplazada media baldosa "
+     "respecto de la anterior: mortero gris medio (136) de 0,06 unidades (un quinto del alto de una hilera), "
+     "mortero negro del mismo grosor y mortero gris de 0,16 unidades, tres cuartos del alto de una hilera."},
 {35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
      "de un anillo azul de radio interior 0,62 y exterior 0,70, con el centro 0,55 radios interiores (0,34) "
      "por encima y por debajo de la recta, alternando. Cada punto queda a más de su propio radio del anillo."},
