@@ -155,11 +155,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
  "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
 {31, "El muro de la cafetería en círculo", "", 0,
- "Si el muro de la cafetería se dobla en anillos, los anillos parecen una espiral. Son círculos: "
- "siga uno con el dedo.\n\n"
- "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido. Todas las "
- "líneas grises parecen inclinarse hacia el mismo lado, y la inclinación se acumula a lo largo de la "
- "vuelta, como en la espiral de Fraser."},
+ "Si el muro de la cafetería se dobla en anillos, las líneas grises parecen una espiral. Son círculos: "
+ "siga una de ellas con el puntero del ratón y volverá al punto de partida.\n\n"
+ "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido, así que las "
+ "filas diagonales de baldosas sí giran en espiral. Lo que engaña es que las líneas grises, que son "
+ "círculos, parecen seguirlas: todas se inclinan hacia el mismo lado, y la inclinación se acumula a lo "
+ "largo de la vuelta, como en la espiral de Fraser."},
 {32, "El papel de la línea gris", "", 0,
  "La ilusión del muro depende del mortero. Con una línea gris, de brillo intermedio entre el blanco y el "
  "negro, las filas parecen inclinarse.\n\n"
@@ -168,34 +169,38 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En este ejercicio puede ver cómo actúan sobre la ilusión del muro de la cafetería el ancho de las líneas "
  "que separan las capas de baldosas y el desplazamiento de las capas."},
 {34, "Tablero abombado", "Akiyoshi Kitaoka", 0,
- "Es un tablero de ajedrez plano, con líneas rectas. Los pequeños cuadros blancos y negros colocados en "
+ "Es un damero plano, con líneas rectas. Los pequeños cuadros blancos y negros colocados en "
  "las esquinas lo hacen parecer abombado, como un globo.\n\n"
- "Los cuadros pequeños actúan como los segmentos de la cuerda torcida: inclinan los bordes."},
+ "Los cuadros pequeños actúan como los segmentos de la cuerda torcida: hacen que los bordes parezcan "
+ "inclinados."},
 {35, "Ilusión de Giovanelli", "Guido Giovanelli", 1966,
- "Los puntos negros están en una línea recta. Como cada uno está dentro de un círculo colocado a distinta "
- "altura, los puntos parecen subir y bajar.\n\n"
+ "Los puntos negros están en una línea recta. Como cada uno está dentro de un círculo, y los círculos "
+ "están a alturas distintas, los puntos parecen subir y bajar.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
 {36, "Cuadros inclinados", "", 0,
  "Una cuadrícula de cuadros negros, con dos pequeños cuadros blancos en dos esquinas opuestas de cada uno. "
  "Las filas son horizontales y paralelas, pero parecen inclinadas, unas hacia un lado y otras hacia el otro.\n\n"
  "Compare dos filas vecinas: los cuadros pequeños ocupan las otras dos esquinas, y la inclinación cambia "
  "de sentido."},
-{37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 0,
- "La varilla del centro es vertical. Dentro de un marco inclinado parece inclinarse hacia el otro lado.\n\n"
- "Para decidir qué es vertical, el ojo tiene en cuenta el marco que rodea a la figura."},
+{37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 1948,
+ "Las dos varillas son verticales. La del marco inclinado parece inclinarse hacia el lado contrario; "
+ "compárela con la del marco recto.\n\n"
+ "En la pantalla el efecto es pequeño; en una habitación a oscuras, con el marco como única referencia, "
+ "llega a varios grados."},
 {38, "Barras grises con cuñas", "", 0,
- "Cinco barras grises separadas por huecos blancos. En los huecos hay pequeñas cuñas negras.\n\n"
- "Las barras son rectas y paralelas, pero las cuñas las hacen parecer inclinadas hacia uno u otro lado."},
+ "Cinco barras grises separadas por huecos blancos. En cada hueco hay una fila de cuñas negras, todas "
+ "orientadas del mismo modo.\n\n"
+ "Las barras son rectas y paralelas, pero las cuñas las hacen parecer inclinadas."},
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
  "Los dos dibujos tienen las mismas barras grises; solo cambia la posición de las cuñas negras. "
  "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
  "uno tras otro, y “parar” para detener el cambio."},
 {40, "Correcciones ópticas del Partenón", "", 0,
- "Los arquitectos griegos conocían estas ilusiones. Una columna recta parece más delgada en el centro, "
- "y un suelo plano muy largo parece hundido.\n\n"
+ "Según Vitruvio, los arquitectos griegos conocían estas ilusiones: una columna recta parece más delgada "
+ "en el centro, y un suelo plano muy largo parece hundido.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "el éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
- "para que el templo se viera recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
+ "para que el templo se vea recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 0,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
@@ -210,7 +215,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {43, "Las ilusiones de ambigüedad", "", 0,
  "Una figura ambigua admite dos lecturas, y el ojo no puede decidirse. Vemos primero una y, de pronto, "
  "la otra. Nunca vemos las dos a la vez.\n\n"
- "En esta sección veremos cubos que cambian de orientación, figuras que cambian de fondo, "
+ "En esta sección veremos cubos que cambian de orientación, figuras que se intercambian con el fondo, "
  "contornos que no existen y objetos que no podrían existir."},
 {44, "Cubo de Necker", "Louis Albert Necker", 1832,
  "Es el dibujo de un cubo con todas sus aristas. Mírelo un rato: la cara de delante pasa a estar detrás "
@@ -256,7 +261,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {53, "Contraste simultáneo", "", 0,
  "Los dos cuadrados pequeños tienen el mismo gris. Sobre el fondo negro parece claro; sobre el fondo "
  "blanco parece oscuro.\n\n"
- "Si tapa los fondos, por ejemplo con dos tarjetas, verá que los grises son iguales."},
+ "Si mira los dos cuadrados por dos agujeros hechos en una hoja de papel, verá que los grises son iguales."},
 {54, "Contraste sobre un degradado", "", 0,
  "La barra horizontal tiene el mismo gris de un extremo a otro. Como el fondo pasa del negro al blanco, "
  "la barra parece clara a la izquierda y oscura a la derecha.\n\n"
@@ -265,7 +270,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los dos cuadrados del centro tienen el mismo gris. Sobre el fondo rojo parece verdoso; "
  "sobre el fondo verde parece rosado. El gris, el rojo y el verde son igual de luminosos: solo cambia el "
  "tono.\n\n"
- "El químico Chevreul lo estudió en una fábrica de tapices: los tintoreros creían que sus tintes fallaban."},
+ "El químico Chevreul lo estudió en la manufactura de tapices de los Gobelinos, en París: los tintoreros "
+ "creían que sus tintes fallaban."},
 {56, "Colores y grises", "", 0,
  "Las ilusiones de contraste no solamente se dan entre blanco y negro. En este ejercicio se puede "
  "visualizar la percepción de brillo de cuadros de un cierto color variando el brillo de las bandas grises."},
@@ -640,13 +646,32 @@ constexpr Construction kConstructions[] = {
      "quinta parte del alto de un anillo. Cada anillo está girado media baldosa más que el anterior, "
      "siempre en el mismo sentido (el desplazamiento de medio ladrillo del muro de la cafetería, sin "
      "alternar)."},
+{32, "Tres paneles iguales de 4 × 3,6 unidades, cada uno de diez hileras de doce baldosas negras y blancas "
+     "alternas (baldosas de 0,33 unidades de ancho, casi cuadradas), cada hilera desplazada media baldosa "
+     "respecto de la anterior: mortero gris medio (136) de 0,06 unidades (un quinto del alto de una hilera), "
+     "mortero negro del mismo grosor y mortero gris de 0,16 unidades, tres cuartos del alto de una hilera."},
+{35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
+     "de un anillo azul de radio interior 0,62 y exterior 0,70, con el centro 0,55 radios interiores (0,34) "
+     "por encima y por debajo de la recta, alternando. Cada punto queda a más de su propio radio del anillo."},
 {36, "Seis filas de trece cuadrados negros de lado 1, separados por huecos blancos de 0,12. En cada cuadrado, "
      "dos cuadraditos blancos de lado 0,22 (algo más de un quinto del lado) pegados a dos esquinas opuestas, "
      "sin margen negro: arriba a la izquierda y abajo a la derecha en las filas impares, arriba a la derecha "
      "y abajo a la izquierda en las pares."},
+{37, "Dos marcos cuadrados iguales de lado 4,28 unidades (0,77 del alto de la figura, 5,6) "
+     "y grosor 0,16, uno girado 18° y otro recto; las esquinas del marco girado tocan el alto de la figura. "
+     "En el centro de cada uno, una varilla roja vertical de 0,6 veces el lado. Witkin y Asch (1948) usaban "
+     "un marco luminoso en una habitación a oscuras."},
+{38, "Cinco barras grises (142) de 2,5 veces el alto de los huecos blancos que las separan. En cada hueco, "
+     "ocho cuñas negras triangulares: un cateto vertical que llena el hueco, otro de 3,6 huecos pegado a la barra "
+     "de arriba y una hipotenusa que cruza el hueco a unos 15,5°; paso de 3,9 huecos. Todas las cuñas de todos "
+     "los huecos tienen la misma orientación: según la regla de Kitaoka, Pinna y Brelstaff (2004), las "
+     "inclinaciones de elementos con la misma polaridad de contraste, alineados, se suman; si se alternan, se "
+     "anulan (el segundo dibujo de la página 39)."},
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
-     "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior con un "
-     "abombamiento máximo a unos dos quintos de la altura; entablamento de un tercio de la altura de la "
+     "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior. Perfil "
+     "del radio a la altura h de una columna de altura H: r(h) = r1 + (r0 - r1)(1 - h/H) + a·sen(πh/H), con "
+     "r0 el radio inferior, r1 = 0,78·r0 y a = (r0 - r1)/π ≈ 0,07·r0: curva convexa que se estrecha sin "
+     "cesar, sin pasar nunca del diámetro inferior. Entablamento de un tercio de la altura de la "
      "columna; frontón inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
      "un 4 % de la anchura de la fachada (en el templo, unos 6 cm en 31 m: curvas exageradas unas veinte "
      "veces). Una recta roja, tangente a los extremos del escalón inferior, muestra la curva."},

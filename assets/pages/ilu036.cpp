@@ -16,21 +16,20 @@ void ilu036(Page& page)
     const double s = 1.0, gap = 0.12, dot = 0.22, pitch = s + gap;
     Figure f = page.figure(Arrangement::TextTop, columns * pitch, rows * pitch);
     const double left = -columns * pitch / 2 + gap / 2, top = -rows * pitch / 2 + gap / 2;
+    // Each black square is drawn as one polygon with its two corners cut out, so no white is
+    // painted over black and no grey seam shows round the notches.
+    page.fillOnly(kInk);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            const double x = left + c * pitch, y = top + r * pitch;
-            page.fillOnly(kInk);
-            f.rect(QRectF(x, y, s, s));
-            page.fillOnly(Qt::white);
+            const double x = left + c * pitch, y = top + r * pitch, e = s - dot;
             // Top left and bottom right on one row, top right and bottom left on the next, so
             // that neighbouring rows seem to lean apart.
-            if (r % 2 == 0) {
-                f.rect(QRectF(x, y, dot, dot));
-                f.rect(QRectF(x + s - dot, y + s - dot, dot, dot));
-            } else {
-                f.rect(QRectF(x + s - dot, y, dot, dot));
-                f.rect(QRectF(x, y + s - dot, dot, dot));
-            }
+            const QPolygonF square = r % 2 == 0
+                ? QPolygonF({{x + dot, y}, {x + s, y}, {x + s, y + e}, {x + e, y + e}, {x + e, y + s}, {x, y + s},
+                             {x, y + dot}, {x + dot, y + dot}})
+                : QPolygonF({{x, y}, {x + e, y}, {x + e, y + dot}, {x + s, y + dot}, {x + s, y + s}, {x + dot, y + s},
+                             {x + dot, y + e}, {x, y + e}});
+            f.polygon(square);
         }
 }
 

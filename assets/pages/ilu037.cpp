@@ -12,14 +12,20 @@ namespace assets {
 void ilu037(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 12, 5.6);
+    // Two equal square frames, one tilted by 18 degrees, the other upright, each with a vertical rod
+    // through its middle 0.6 of the side long. The tilted frame is as large as the figure's height
+    // allows: its corners reach the top and the bottom.
+    constexpr double height = 5.6, tilt = 18, thickness = 0.16;
+    const double a = tilt * M_PI / 180;
+    const double half = height / 2 / (std::cos(a) + std::sin(a)) - thickness / 2;
+    Figure f = page.figure(Arrangement::TextTop, 12, height);
     auto frame = [&](QPointF c, double degrees) {
-        const double a = degrees * M_PI / 180;
-        auto rot = [&](double x, double y) { return c + QPointF(x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a)); };
-        f.outline(QPolygonF({rot(-1.8, -1.8), rot(1.8, -1.8), rot(1.8, 1.8), rot(-1.8, 1.8)}), 0.16, kInk);
-        f.bar(c + QPointF(0, -1.1), c + QPointF(0, 1.1), 0.1, kRed);
+        const double r = degrees * M_PI / 180;
+        auto rot = [&](double x, double y) { return c + QPointF(x * std::cos(r) - y * std::sin(r), x * std::sin(r) + y * std::cos(r)); };
+        f.outline(QPolygonF({rot(-half, -half), rot(half, -half), rot(half, half), rot(-half, half)}), thickness, kInk);
+        f.bar(c + QPointF(0, -0.6 * half), c + QPointF(0, 0.6 * half), 0.1, kRed);
     };
-    frame(QPointF(-3, 0), 18);
+    frame(QPointF(-3, 0), tilt);
     frame(QPointF(3, 0), 0);
 }
 

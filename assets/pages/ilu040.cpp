@@ -1,5 +1,6 @@
 // Page 40: optical corrections of the Parthenon: columns with entasis and a floor curved upwards.
 
+#include <algorithm>
 #include <cmath>
 
 #include "figure.h"
@@ -54,12 +55,16 @@ void ilu040(Page& page)
         pediment << QPointF(0, eaves - halfFront * std::tan(13.5 * M_PI / 180));
         f.polygon(pediment);
     }
-    // The columns taper upwards to 0.78 of their foot, not in a straight line but with a convex
-    // swell, the entasis, greatest about two fifths of the way up.
+    // The shafts narrow all the way up to 0.78 of their foot, not in a straight line but along a
+    // convex curve, the entasis: the straight taper plus a swell sin(pi h / H) as large as it can be
+    // without the shaft ever widening (its slope at the foot is then zero), so the swell shows most
+    // in the lower half and no point of the shaft is wider than its foot.
+    const double footRadius = diameter / 2, topRadius = 0.78 * footRadius;
+    const double swell = (footRadius - topRadius) / M_PI;
+    auto halfWidth = [&](double t) { return topRadius + (footRadius - topRadius) * (1 - t) + swell * std::sin(M_PI * t); };
     for (int i = 0; i < columns; ++i) {
         const double x = (i - (columns - 1) / 2.0) * spacing;
         const double foot = floorAt(x);
-        auto halfWidth = [&](double t) { return diameter / 2 * (1 - 0.22 * t) + 0.045 * std::sin(M_PI * std::pow(t, 0.8)); };
         QPolygonF col;
         for (int k = 0; k <= 24; ++k) {
             const double t = k / 24.0;
@@ -72,9 +77,11 @@ void ilu040(Page& page)
         f.polygon(col);
         f.rect(QRectF(x - 0.25, foot - height, 0.5, 0.1));  // the abacus of the capital
     }
-    // A straight red line under the lowest step, touching its ends, shows how far the floor curves.
+    // A straight red line under the lowest step, touching its ends, shows how far the floor curves;
+    // it runs out to the right margin of the page and as far to the left.
     const double ground = floorY + 0.36 + 0.02;
-    f.bar(QPointF(-halfFront - 0.5, ground), QPointF(halfFront + 0.5, ground), 0.03, red);
+    const double reach = std::min(halfFront + 0.5, (kRight - f.at(0, 0).x()) / (f.unit() * kSquareX));
+    f.bar(QPointF(-reach, ground), QPointF(reach, ground), 0.03, red);
 }
 
 }  // namespace assets

@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace assets::motif {
 
@@ -63,30 +64,57 @@ void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double 
         f.rect(QRectF(units.left(), top + r * (course + mortar) - mortar, units.width(), mortar));
 }
 
-void wedgeBars(Canvas& c, const QRectF& area, bool straight)
+void neckerCube(Figure& f, const QRectF& front, QPointF depth, double thickness)
 {
-    const double barHeight = area.height() * 0.16, gap = area.height() * 0.035;
-    const double top = area.top() + (area.height() - 5 * barHeight - 4 * gap) / 2;
-    c.fillOnly(QColor(0x8E, 0x8E, 0x8E));
-    for (int i = 0; i < 5; ++i)
-        c.rect(QRectF(area.left(), top + i * (barHeight + gap), area.width(), barHeight));
-    c.fillOnly(Qt::black);
-    // Fourteen wedges in every gap, the row centred on the bars.
-    const int wedges = 14;
-    const double pitch = area.width() / 14.5, length = pitch * 0.7;
-    const double first = area.left() + (area.width() - ((wedges - 1) * pitch + length)) / 2;
-    for (int g = 0; g < 4; ++g) {
-        const double y0 = top + g * (barHeight + gap) + barHeight;
-        const double y1 = y0 + gap;
-        for (int k = 0; k < wedges; ++k) {
-            const double x = first + k * pitch;
-            const bool leanRight = straight ? (k % 2 == 0) : (g % 2 == 0);
-            if (leanRight)
-                c.polygon(QPolygonF({QPointF(x, y0), QPointF(x + length, y0), QPointF(x, y1)}));
-            else
-                c.polygon(QPolygonF({QPointF(x, y0), QPointF(x + length, y1), QPointF(x, y1)}));
+    QPainterPath edges;
+    edges.addRect(front);
+    edges.addRect(front.translated(depth));
+    for (const QPointF& corner : {front.topLeft(), front.topRight(), front.bottomRight(), front.bottomLeft()}) {
+        edges.moveTo(corner);
+        edges.lineTo(corner + depth);
+    }
+    f.stroke(edges, thickness, kInk);
+}
+
+void rubinVase(Figure& f, QPointF centre, double scale)
+{
+    // The right face, from the top of the forehead down to the chest: x is the half-width of the
+    // vase at height y. The curve runs through these points (a Catmull-Rom spline, drawn as its
+    // cubic Bézier segments), so the profile has no corners.
+    const QPointF profile[] = {
+        {1.62, -3.00},                                // top of the forehead: the rim
+        {1.50, -2.55}, {1.33, -2.00}, {1.16, -1.45},  // the forehead slopes forward
+        {1.10, -1.22},                                // the brow
+        {1.20, -1.02},                                // the eye
+        {1.06, -0.78}, {0.80, -0.36},                 // the bridge and the tip of the nose
+        {0.93, -0.20}, {1.01, -0.09},                 // under the nose
+        {0.84, 0.07}, {0.95, 0.21}, {0.86, 0.35},     // the lips
+        {1.02, 0.55},                                 // under the lip
+        {0.74, 0.92}, {0.72, 1.15},                   // the chin: the stem
+        {1.06, 1.42}, {1.24, 1.90}, {1.32, 2.40},     // the throat and the neck
+        {1.54, 3.00},                                 // the chest: the foot
+    };
+    constexpr int count = int(std::size(profile));
+    QPolygonF side;
+    for (int i = 0; i + 1 < count; ++i) {
+        const QPointF p0 = profile[std::max(i - 1, 0)], p1 = profile[i], p2 = profile[i + 1],
+                      p3 = profile[std::min(i + 2, count - 1)];
+        const QPointF c1 = p1 + (p2 - p0) / 6, c2 = p2 - (p3 - p1) / 6;
+        for (int k = 0; k < 12; ++k) {
+            const double t = k / 12.0, u = 1 - t;
+            side << u * u * u * p1 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p2;
         }
     }
+    side << profile[count - 1];
+    QPolygonF vase;
+    for (const QPointF& p : side)
+        vase << centre + p * scale;
+    for (auto it = side.crbegin(); it != side.crend(); ++it)
+        vase << centre + QPointF(-it->x(), it->y()) * scale;
+    f.canvas().fillOnly(Qt::black);
+    f.rect(QRectF(centre - QPointF(2.7, 3) * scale, QSizeF(5.4, 6) * scale));
+    f.canvas().fillOnly(Qt::white);
+    f.polygon(vase);
 }
 
 void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse)

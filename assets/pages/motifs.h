@@ -31,9 +31,14 @@ void ebbinghaus(Figure& f, QPointF centre, double centreRadius, int count, doubl
 void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double mortar, const QColor& mortarColour,
               double shift, bool framed = false);
 
-// Five grey bars with black wedges in the gaps (the pictures of page 39): the wedges of a gap
-// lean one way and alternate from gap to gap (`straight` false), or alternate along each gap.
-void wedgeBars(Canvas& c, const QRectF& area, bool straight);
+// A wire cube with all twelve edges, `thickness` units wide, drawn as one shape so that the corners
+// are mitred and clean where three edges meet: the square `front` and its copy moved by `depth`.
+void neckerCube(Figure& f, const QRectF& front, QPointF depth, double thickness);
+
+// Rubin's vase: a white goblet between two black faces in profile, in a black field of 5.4 x 6
+// units times `scale` centred on `centre`. The outline is one smooth curve, the same on both sides:
+// the foreheads make the rim, noses and lips the bowl, the chins the stem, necks and chests the foot.
+void rubinVase(Figure& f, QPointF centre, double scale);
 
 // A disc of the rotating snakes: rings of segments shaded black, blue, white and yellow around a
 // plain centre, every ring in the same order (`reverse`: the other way round, so the disc seems to

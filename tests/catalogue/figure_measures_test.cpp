@@ -44,6 +44,7 @@ bool near(QRgb c, QRgb target)
 // roots of the eigenvalues of its second moments). Congruent shapes, turned or moved, share all three.
 struct Patch {
     double area = 0, major = 0, minor = 0;
+    QPointF centre;
 };
 
 std::vector<Patch> patches(const QImage& image, QRgb colour)
@@ -86,7 +87,7 @@ std::vector<Patch> patches(const QImage& image, QRgb colour)
             }
             xx /= n, yy /= n, xy /= n;
             const double mean = (xx + yy) / 2, spread = std::sqrt((xx - yy) * (xx - yy) / 4 + xy * xy);
-            out.push_back({n, std::sqrt(mean + spread), std::sqrt(std::max(0.0, mean - spread))});
+            out.push_back({n, std::sqrt(mean + spread), std::sqrt(std::max(0.0, mean - spread)), QPointF(mx, my)});
         }
     std::sort(out.begin(), out.end(), [](const Patch& a, const Patch& b) { return a.area > b.area; });
     return out;
@@ -106,6 +107,8 @@ const Congruent kCongruent[] = {
     {11, "the two middle circles", qRgb(0xE8, 0xA8, 0x17), qRgb(0xE8, 0xA8, 0x17), 0.02, false},
     {15, "the moon on the horizon and the moon high in the sky", qRgb(0xF6, 0xE7, 0xB0), qRgb(0xF6, 0xE7, 0xB0), 0.02, false},
     {16, "the two table tops", qRgb(0xC8, 0x8A, 0x4A), qRgb(0xC8, 0x8A, 0x4A), 0.02, false},
+    {37, "the tilted and the upright frame", qRgb(0x1A, 0x1A, 0x1A), qRgb(0x1A, 0x1A, 0x1A), 0.02, false},
+    {37, "the two rods", qRgb(0xC6, 0x28, 0x28), qRgb(0xC6, 0x28, 0x28), 0.01, true},
 };
 
 TEST(FigureMeasures, ShapesTheTextCallsEqualAreEqualOnTheScreen)
@@ -140,6 +143,38 @@ TEST(FigureMeasures, EbbinghausCirclesStandApart)
     for (const auto& c : cases) {
         const std::vector<Patch> blue = patches(renderedFigures(c.page), qRgb(0x23, 0x55, 0xA8));
         EXPECT_EQ(blue.size(), c.circles) << "page " << c.page << ": neighbouring circles touch";
+    }
+}
+
+// Page 35: the dots lie on one straight line, each well inside its circle (at least its own radius
+// clear of the ring), and the circles' centres alternate above and below that line.
+TEST(FigureMeasures, GiovanelliDotsLieOnALineWellInsideTheirCircles)
+{
+    const QImage image = renderedFigures(35);
+    std::vector<Patch> dots = patches(image, qRgb(0x1A, 0x1A, 0x1A));
+    std::vector<Patch> rings = patches(image, qRgb(0x23, 0x55, 0xA8));
+    ASSERT_GE(dots.size(), 7u);
+    ASSERT_GE(rings.size(), 7u);
+    dots.resize(7), rings.resize(7);
+    auto byX = [](const Patch& a, const Patch& b) { return a.centre.x() < b.centre.x(); };
+    std::sort(dots.begin(), dots.end(), byX);
+    std::sort(rings.begin(), rings.end(), byX);
+    const double dotRadius = std::sqrt(dots[0].area / M_PI);
+    // A ring's second moment about its centre is the mean of its radii squared: its inner radius
+    // is a little less than that, by half the ring's width (the ring's area over its circumference).
+    for (size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(testing::Message() << "circle " << i + 1);
+        EXPECT_NEAR(dots[i].centre.y(), dots[0].centre.y(), 1) << "the dots are not on one line";
+        const double meanRadius = std::sqrt(2) * rings[i].major;
+        const double inner = meanRadius - rings[i].area / (4 * M_PI * meanRadius);
+        const QPointF offset = dots[i].centre - rings[i].centre;
+        EXPECT_NEAR(offset.x(), 0, 1.5) << "the dot is off its circle's axis";
+        EXPECT_GE(inner - std::hypot(offset.x(), offset.y()) - dotRadius, dotRadius - 1) << "the dot is too near the ring";
+        EXPECT_GT(std::abs(offset.y()), 2 * dotRadius) << "the circle is not clearly above or below the dot";
+        if (i > 0) {
+            EXPECT_LT((rings[i].centre.y() - dots[i].centre.y()) * (rings[i - 1].centre.y() - dots[i - 1].centre.y()), 0)
+                << "the circles do not alternate above and below the line";
+        }
     }
 }
 

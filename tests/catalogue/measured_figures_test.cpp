@@ -203,4 +203,153 @@ TEST(MeasuredFigures, CircularCafeWallTurnsEveryRingByTheSameStep)
         EXPECT_NEAR(steps[k], mean, 0.15) << "ring " << k + 1 << " turns by another step than the others";
 }
 
+// Page 40: a Doric shaft narrows all the way up, along a convex curve (the entasis); it never swells
+// wider than its foot. The widths of a middle column, row by row, from its foot to its capital.
+TEST(MeasuredFigures, ParthenonShaftsNarrowAlongAConvexCurve)
+{
+    const QImage image = renderedPage(40);
+    auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 250; };
+    // The extent of the shape through (x, y) along its row.
+    auto run = [&](int x, int y) {
+        int left = x, right = x;
+        while (left > 0 && ink(left - 1, y))
+            --left;
+        while (right + 1 < image.width() && ink(right + 1, y))
+            ++right;
+        return std::pair{left, right};
+    };
+    // The columns, where a row at 60 % of the page height crosses them left to right.
+    const int row = image.height() * 6 / 10;
+    std::vector<int> centres;
+    for (int x = image.width() / 2; x < image.width(); ++x)
+        if (ink(x, row)) {
+            const auto [left, right] = run(x, row);
+            if (right - left > 10 && right - left < 150)
+                centres.push_back((left + right) / 2);
+            x = right;
+        }
+    ASSERT_GE(centres.size(), 4u) << "no row of columns at the scan line";
+    const int x = centres[centres.size() / 2];
+    // Down to the foot and up to the capital, stopping where the outline widens abruptly (the step,
+    // the abacus).
+    auto widthAt = [&](int y) { const auto [l, r] = run(x, y); return r - l + 1; };
+    int foot = row, top = row;
+    while (foot + 1 < image.height() && ink(x, foot + 1) && widthAt(foot + 1) < widthAt(foot) + 4)
+        ++foot;
+    while (top > 0 && ink(x, top - 1) && widthAt(top - 1) < widthAt(top) + 4)
+        --top;
+    // Leave the outline's corners at both ends out of the measure.
+    foot -= 3, top += 3;
+    ASSERT_GT(foot - top, 100) << "the shaft is too short to measure";
+    std::vector<double> widths;
+    for (int y = foot; y >= top; --y)
+        widths.push_back(widthAt(y));
+    const double base = widths.front(), summit = widths.back();
+    EXPECT_NEAR(summit / base, 0.78, 0.05) << "the shaft narrows to " << summit << " from " << base;
+    const auto widest = std::max_element(widths.begin(), widths.end());
+    EXPECT_LE(*widest, base + 1) << "the shaft swells to " << *widest << " at " << widest - widths.begin()
+                                 << " pixels above its foot";
+    // Narrowing all the way: the width a fifth of the shaft higher up is never larger.
+    const size_t fifth = widths.size() / 5;
+    for (size_t i = 0; i + fifth < widths.size(); ++i)
+        if (widths[i + fifth] > widths[i] + 1) {
+            ADD_FAILURE() << "the shaft widens above " << i << " pixels up";
+            break;
+        }
+    // Convex: at mid-height the shaft is clearly wider than a straight taper would make it.
+    const double middle = widths[widths.size() / 2];
+    EXPECT_GE(middle - (base + summit) / 2, 2) << "no visible entasis";
+}
+
+// Rubin's vase, on its own page and small on page 43: one outline on both sides of the middle, a
+// goblet whose rim (the foreheads) is its widest part and whose stem (the chins) is its narrowest,
+// low down, above the foot (necks and chests).
+TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemAtTheChins)
+{
+    for (const int page : {46, 43}) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        const QImage image = renderedPage(page);
+        auto black = [&](int x, int y) { return qGray(image.pixel(x, y)) < 10; };
+        // The black field: the box of the pure black pixels (the cube's ink is a dark grey).
+        QRect field;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (black(x, y))
+                    field |= QRect(x, y, 1, 1);
+        ASSERT_GT(field.height(), 200) << "no black field";
+        // Row by row, the white between the two faces.
+        std::vector<double> widths, middles;
+        for (int y = field.top() + 3; y <= field.bottom() - 3; ++y) {
+            int left = field.left(), right = field.right();
+            while (left < right && black(left + 1, y))
+                ++left;
+            while (right > left && black(right - 1, y))
+                --right;
+            widths.push_back(right - left);
+            middles.push_back((left + right) / 2.0);
+        }
+        const auto [low, high] = std::minmax_element(middles.begin(), middles.end());
+        EXPECT_LE(*high - *low, 2) << "the two profiles are not mirror images";
+        const auto rows = double(widths.size());
+        const auto widest = std::max_element(widths.begin(), widths.end());
+        const auto narrowest = std::min_element(widths.begin(), widths.end());
+        EXPECT_LT((widest - widths.begin()) / rows, 0.1) << "the widest part is not the rim";
+        const double stem = (narrowest - widths.begin()) / rows;
+        EXPECT_GT(stem, 0.55) << "the stem is above the chins";
+        EXPECT_LT(stem, 0.8) << "the stem is in the foot";
+        EXPECT_GT(widths.back(), 1.6 * *narrowest) << "no foot under the stem";
+    }
+}
+
+// Page 38: the grey bars are straight, of one height, two to three times as high as the gaps
+// between them, and the wedges of every gap lean the same way (black along the bar above, a point
+// on the bar below), so that their slants add up instead of cancelling.
+TEST(MeasuredFigures, WedgeBarsAreStraightAndEveryGapLeansOneWay)
+{
+    const QImage image = renderedPage(38);
+    auto grey = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - 0x8E) < 6; };
+    auto black = [&](int x, int y) { return qGray(image.pixel(x, y)) < 40; };
+    // The bars' extent down three columns, at a quarter, half and three quarters of their width.
+    QRect bars;
+    for (int y = image.height() / 3; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (grey(x, y))
+                bars |= QRect(x, y, 1, 1);
+    ASSERT_GT(bars.width(), 500) << "no bars";
+    std::vector<std::vector<std::pair<int, int>>> columns;  // top and bottom of each bar, per column
+    for (int i = 1; i <= 3; ++i) {
+        const int x = bars.left() + bars.width() * i / 4;
+        std::vector<std::pair<int, int>> spans;
+        for (int y = bars.top(); y <= bars.bottom(); ++y)
+            if (grey(x, y)) {
+                const int first = y;
+                while (y < bars.bottom() && grey(x, y + 1))
+                    ++y;
+                if (y - first > 10)
+                    spans.push_back({first, y});
+            }
+        columns.push_back(spans);
+    }
+    ASSERT_EQ(columns[0].size(), 5u) << "five bars";
+    for (const auto& spans : columns)
+        EXPECT_EQ(spans, columns[0]) << "a bar is not straight";
+    const auto& spans = columns[0];
+    for (size_t b = 0; b < spans.size(); ++b) {
+        const int height = spans[b].second - spans[b].first + 1;
+        EXPECT_NEAR(height, spans[0].second - spans[0].first + 1, 1) << "bar " << b << " has another height";
+        if (b + 1 == spans.size())
+            continue;
+        const int gap = spans[b + 1].first - spans[b].second - 1;
+        EXPECT_GE(height, 2 * gap) << "gap " << b << ": the bars are too thin for the wedges";
+        EXPECT_LE(height, 3 * gap) << "gap " << b << ": the bars are too thick for the wedges";
+        // Along the top and the bottom row of the gap: black under the bar above, white over the one below.
+        int top = 0, bottom = 0;
+        for (int x = bars.left(); x <= bars.right(); ++x) {
+            top += black(x, spans[b].second + 2);
+            bottom += black(x, spans[b + 1].first - 2);
+        }
+        EXPECT_GT(top, 5 * bottom + 50) << "gap " << b << ": its wedges do not lean like the others'";
+    }
+}
+
 }  // namespace
