@@ -270,8 +270,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los dos cuadrados del centro tienen el mismo gris. Sobre el fondo rojo parece verdoso; "
  "sobre el fondo verde parece rosado. El gris, el rojo y el verde son igual de luminosos: solo cambia el "
  "tono.\n\n"
- "El químico Chevreul lo estudió en la manufactura de tapices de los Gobelinos, en París: los tintoreros "
- "creían que sus tintes fallaban."},
+ "El químico Chevreul lo estudió en la manufactura de tapices de los Gobelinos, en París: llegaban "
+ "quejas de que los tintes, sobre todo los negros, salían apagados; Chevreul vio que el defecto no "
+ "estaba en el tinte sino en los colores vecinos."},
 {56, "Colores y grises", "", 0,
  "Las ilusiones de contraste no solamente se dan entre blanco y negro. En este ejercicio se puede "
  "visualizar la percepción de brillo de cuadros de un cierto color variando el brillo de las bandas grises."},
