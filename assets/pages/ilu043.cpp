@@ -10,8 +10,8 @@ namespace assets {
 void ilu043(Page& page)
 {
     using namespace motif;
-    // Kept well clear of "continúa".
-    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -60), 12, 4.6);
+    // Kept well clear of "continúa", with air between it and the text above.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 60, 0, -60), 12, 4.6 * 1.05);
     // The cube of the Necker cube's page, smaller.
     neckerCube(f, QRectF(-5.2, -1.4, 2.6, 2.6), QPointF(0.9, -0.9), 0.08);
     // The vase of Rubin's page, smaller.

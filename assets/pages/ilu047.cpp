@@ -1,6 +1,7 @@
 // Page 47: the duck-rabbit: a duck looking left, or a rabbit looking right.
 
-#include <cmath>
+#include <QPainterPath>
+#include <QTransform>
 
 #include "figure.h"
 #include "layout.h"
@@ -8,47 +9,48 @@
 
 namespace assets {
 
+namespace ilu047_detail {
+
+// The one outline of the figure, in units (y down), as an open line: up the neck on the left, along
+// the lower bill (the rabbit's lower ear), back along the slit, out along the upper bill, over the
+// crown and the forehead to the rabbit's snout, past its mouth and down the neck on the right.
+QPainterPath outline()
+{
+    QPainterPath p(QPointF(0.05, 1.85));
+    p.cubicTo(0.0, 1.3, -0.3, 0.8, -0.85, 0.55);           // the duck's throat, the rabbit's nape
+    p.cubicTo(-1.35, 0.35, -1.8, 0.3, -2.15, 0.1);          // under the lower bill
+    p.cubicTo(-2.45, -0.05, -2.42, -0.38, -2.12, -0.34);    // its rounded, slightly upturned tip
+    p.cubicTo(-1.65, -0.28, -1.15, -0.3, -0.72, -0.3);      // back along the slit
+    p.quadTo(-0.58, -0.36, -0.72, -0.42);                   // the corner of the open bill
+    p.cubicTo(-1.3, -0.46, -2.0, -0.5, -2.45, -0.66);       // out under the upper bill
+    p.cubicTo(-2.85, -0.8, -2.82, -1.22, -2.45, -1.2);      // its rounded tip, a little higher
+    p.cubicTo(-1.8, -1.24, -1.05, -1.38, -0.45, -1.3);       // back along its top to the head
+    p.cubicTo(0.0, -1.52, 1.1, -1.72, 1.8, -1.25);          // the crown
+    p.cubicTo(2.35, -0.88, 2.62, -0.35, 2.58, 0.05);        // the forehead, down to the snout
+    p.cubicTo(2.56, 0.27, 2.44, 0.36, 2.28, 0.36);          // the snout's rounded tip
+    p.lineTo(1.98, 0.46);                                   // the mouth, a notch under it
+    p.lineTo(2.2, 0.58);
+    p.cubicTo(2.16, 0.86, 1.92, 1.0, 1.58, 1.1);            // the chin
+    p.cubicTo(1.42, 1.3, 1.45, 1.6, 1.55, 1.85);            // the neck on the right
+    return p;
+}
+
+}  // namespace ilu047_detail
+
 void ilu047(Page& page)
 {
     Figure f = page.figure(Arrangement::TextLeft, 5.8, 4, 2500);
     const QColor line(0x22, 0x22, 0x22);
-    // One outline: the head, and on its left a single bill open in a narrow slit (the rabbit's two
-    // ears); on the right of the head a small notch (the rabbit's mouth).
-    const QPointF head(0.9, 0.0);
-    const double rx = 1.45, ry = 1.3;
-    auto onHead = [&](double degrees) {
-        const double a = degrees * M_PI / 180;
-        return head + QPointF(rx * std::cos(a), ry * std::sin(a));
-    };
-    QPolygonF shape;
-    const QPointF corner(-0.45, -0.02);  // the corner of the open bill, where the slit ends
-    auto curve = [&](QPointF from, QPointF to, double bulge, int steps = 20) {
-        // From `from` to `to`, bowed by `bulge` units upwards (negative: downwards) in the middle.
-        for (int i = 1; i <= steps; ++i) {
-            const double t = double(i) / steps;
-            shape << from + (to - from) * t + QPointF(0, -bulge * std::sin(M_PI * t));
-        }
-    };
-    const QPointF upperRoot = onHead(212), lowerRoot = onHead(148);
-    shape << upperRoot;
-    curve(upperRoot, QPointF(-2.45, -0.62), 0.18);                  // top of the upper half
-    shape << QPointF(-2.55, -0.45);                                 // its rounded tip
-    curve(QPointF(-2.45, -0.26), corner, -0.03);                    // its underside, down the slit
-    curve(corner, QPointF(-2.3, -0.06), 0.02);                      // the lower half, out again
-    shape << QPointF(-2.4, 0.12);
-    curve(QPointF(-2.3, 0.3), lowerRoot, -0.12);                    // its underside, back to the head
-    // Round the head from below the bill, past the notch, over the top. No neck: a neck below
-    // the head would make a duck of it.
-    for (double d = 148; d >= 24; d -= 4)
-        shape << onHead(d);
-    shape << head + QPointF(rx * 0.86, ry * 0.3);                    // the notch
-    for (double d = 12; d >= -148; d -= 4)
-        shape << onHead(d);
-    page.pen(line, int(f.unit() * 0.09));
-    page.brush(QColor(0xFB, 0xF6, 0xEA));
-    f.polygon(shape);
+    const QPainterPath edge = ilu047_detail::outline();
+    QPainterPath inside = edge;
+    inside.closeSubpath();  // across the foot of the neck, which has no line
+    page.fillOnly(QColor(0xFB, 0xF6, 0xEA));
+    // Flattened at a fine scale: the path is in units, and Qt flattens curves to about a unit.
+    const double fine = 1000;
+    f.polygon(QTransform::fromScale(1 / fine, 1 / fine).map(inside.toFillPolygon(QTransform::fromScale(fine, fine))));
+    f.stroke(edge, 0.09, line);
     page.fillOnly(line);
-    f.circle(QPointF(0.4, -0.4), 0.15);
+    f.circle(QPointF(0.25, -0.78), 0.15);
 }
 
 }  // namespace assets

@@ -19,8 +19,9 @@ void ilu048(Page& page)
     constexpr int rows = 5, arrows = 5;
     const double shaft = 1.5, head = 1.0, period = shaft + head, barb = 0.5;
     const double width = arrows * period, height = rows;
-    // Kept well clear of "continúa", which stands under the right end of the mosaic.
-    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -60), width, height);
+    // Kept well clear of "continúa", which stands under the right end of the mosaic, with air
+    // between it and the text above.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 60, 0, -60), width, height * 1.05);
     const QRectF frame(-width / 2, -height / 2, width, height);
     page.fillOnly(Qt::white);
     f.rect(frame);

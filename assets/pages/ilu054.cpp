@@ -15,7 +15,12 @@ void ilu054(Page& page)
     for (int x = 0; x < 256; ++x)
         for (int y = 0; y < 4; ++y)
             ramp.setPixel(x, y, qRgb(x, x, x));
-    f.image(QRectF(-5.5, -1.8, 11, 3.6), ramp);
+    const QRectF ground(-5.5, -1.8, 11, 3.6);
+    f.image(ground, ramp);
+    // A thin mid-grey frame, as round the grounds of the family's first page, so that the white end
+    // of the ramp does not dissolve into the page.
+    page.strokeOnly(QColor(0x90, 0x90, 0x90), 0);
+    f.rect(ground);
     page.fillOnly(QColor(0x80, 0x80, 0x80));
     f.rect(QRectF(-4.8, -0.3, 9.6, 0.6));
 }

@@ -8,8 +8,8 @@ namespace assets {
 
 void ilu055(Page& page)
 {
-    // Its bottom kept clear of "continúa".
-    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), 11, 4.4);
+    // Its bottom kept clear of "continúa", with air between it and the text above.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 60, 0, -70), 11, 4.4 * 1.05);
     // The induced colour is strongest when the grey differs from its ground in hue alone: the red,
     // the green and the grey all have the same relative luminance, 0.20, and the patches are small
     // against their grounds.
