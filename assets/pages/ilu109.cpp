@@ -1,5 +1,5 @@
 // Page 109: waterfall stripes. The stripe field, the red square and the buttons are live; the text
-// runs in a column on their left, from under the title down, clear of "continúa".
+// runs in a column on their right, from under the title down, clear of "continúa".
 
 #include "layout.h"
 #include "pages.h"
@@ -11,9 +11,9 @@ void ilu109(Page& page)
     page.heading();
     const double top = page.title() + 120;
     page.continua();
-    // The stripe field starts 2400 twips from the window's left (the page picture's left is the window's).
-    const double fieldLeft = fromPictureTwips(QPointF(2400, 0)).x();
-    page.body(QRectF(kLeft, top, fieldLeft - 120 - kLeft, 0));
+    // The stripe field ends 6720 twips from the window's left; the page picture starts 360 twips in.
+    const double column = fromPictureTwips(QPointF(6720 - 360, 0)).x() + 160;
+    page.body(QRectF(column, top, kRight - column, 0));
 }
 
 }  // namespace assets
