@@ -423,17 +423,18 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "aumenta el tiempo de presentación. Después de mover el cursor, toque el botón “ejecutar”."},
 {89, "Colores que brillan", "", 0,
  "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: un fotómetro no los "
- "distinguiría en una pantalla normal. Aun así, los colores parecen más claros y brillantes que el gris.\n\n"
+ "distinguiría en una pantalla normal. Aun así, los colores parecen más claros y brillantes que el gris, sobre todo el rojo, el azul y el morado.\n\n"
  "Es el efecto de Helmholtz y Kohlrausch: cuanto más saturado es un color, más brillante lo vemos."},
 {90, "Efecto Purkinje", "Jan Evangelista Purkinje", 1825,
  "Al atardecer, las flores rojas se apagan antes que las azules. Con poca luz, el ojo es más sensible "
  "al azul y al verde que al rojo. A la derecha, las mismas flores como se ven al anochecer.\n\n"
- "Compruébelo: en una habitación a oscuras, con el brillo de la pantalla al mínimo, espere unos minutos "
- "y mire desde lejos. El rojo de la izquierda se oscurecerá más que el azul."},
+ "Compruébelo: en una habitación a oscuras, con el brillo de la pantalla al mínimo, espere unos diez "
+ "minutos y mire la figura de reojo, un poco al lado, porque el centro de la retina no tiene bastones. "
+ "El rojo se oscurecerá más que el azul."},
 {91, "Inducción cromática con anillos", "Patrick Monnier y Steven Shevell", 2003,
  "Los anillos anaranjados de los dos discos tienen exactamente el mismo color. Entre anillos "
  "morados parecen rosados; entre anillos verde lima, de un naranja amarillento.\n\n"
- "Cada anillo se acerca al color de los que lo tocan y se aleja del de los siguientes, y los dos "
+ "Cada anillo se acerca al color de los anillos que lo tocan y se aleja del de los siguientes, y los dos "
  "efectos se suman. Patrick Monnier y Steven Shevell mostraron en 2003 que un fondo de anillos "
  "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
@@ -451,12 +452,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {94, "El arte óptico", "", 0,
  "En el siglo XX, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
  "contrastes fuertes, líneas que vibran y superficies que parecen abombarse.\n\n"
- "Las casillas de este tablero se ensanchan hacia el centro: aunque todas las líneas son rectas, el "
- "tablero parece abombarse hacia usted."},
+ "En el centro de este tablero plano, las casillas se agrandan y se curvan como si estuvieran dibujadas "
+ "sobre una bola: el tablero parece abombarse hacia usted."},
 {95, "El ojo compara", "", 0,
  "Muchas de estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
  "y con la luz que cree que la ilumina.\n\n"
- "Así reconocemos una hoja blanca tanto al sol como a la sombra."},
+ "Así reconocemos una hoja blanca tanto al sol como a la sombra.\n\n"
+ "A la izquierda, los dos cuadrados grises son iguales: sobre negro parece más claro. A la derecha, en "
+ "los cruces de las calles blancas aparecen manchas grises que desaparecen al mirarlas (rejilla de Hermann)."},
 
 // ---- Ilusiones de movimiento y profundidad (96-109) ----
 {96, "Las ilusiones de movimiento y profundidad", "", 0,
@@ -494,10 +497,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {102, "Habitación de Ames", "Adelbert Ames", 1946,
  "Vista por la mirilla, la habitación parece rectangular, y las dos personas del fondo, un enano y un gigante. "
  "En la habitación real, las dos personas miden lo mismo.\n\n"
- "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
+ "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver; en rojo, las visuales): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
- "Pulse “oscilar” para dar a la figura un movimiento oscilatorio y fije la mirada en su centro.\n\n"
+ "Pulse “oscilar” y fije la mirada en el centro de la figura.\n\n"
  "La figura va y viene de lado a lado. A la izquierda y a la derecha del centro, donde los anillos "
  "cruzan ese movimiento, tiemblan; arriba y abajo, donde se deslizan a lo largo de sí mismos, parecen "
  "firmes. Aparecen así unas aspas fantasmales, como las hélices de un avión, que no dejan de moverse."},
@@ -525,8 +528,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
  "encogerse, y algunas personas ven moverse en ella pequeños cuerpos."},
 {109, "Cascada de rayas", "", 0,
- "Pulse “animar” y mire el cuadro rojo al menos treinta segundos: parece subir. Después pulse “parar”: "
- "las rayas parecerán subir. Es la cascada, que ya vimos."},
+ "Pulse “animar”: las rayas bajan y el cuadro rojo, que está quieto, parece subir. Mírelo al menos "
+ "treinta segundos y pulse “parar”: ahora las rayas, quietas, parecerán subir. Es la ilusión de la "
+ "cascada (Robert Addams, 1834)."},
 
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
@@ -545,7 +549,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las zonas de la retina que recibieron más luz se han cansado y ahora responden menos."},
 {113, "Postimagen de color", "", 0,
  "Mire el punto central de la bandera durante treinta segundos y después el punto del recuadro blanco. "
- "Verá la bandera de Francia: el amarillo se vuelve azul; el negro, blanco, y el turquesa, rojo.\n\n"
+ "Verá la bandera de Francia: el amarillo se vuelve azul; el negro, blanco; y el turquesa, rojo.\n\n"
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,
  "Si mira una luz intensa (nunca el sol) un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
@@ -557,16 +561,16 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "amarillo y la casa roja.\n\n"
  "La postimagen pone los colores y el dibujo gris pone los bordes."},
 {116, "Efecto McCollough", "Celeste McCollough", 1965,
- "Mire cada cuadro unos segundos, alternándolos, durante tres o cuatro minutos, recorriendo las rayas "
- "con la mirada. Después, las rayas blancas y negras aparecerán teñidas: las verticales de verde y las "
- "horizontales de rojo.\n\n"
+ "Mire cada cuadro de color unos segundos, alternándolos, durante tres o cuatro minutos, recorriendo las rayas "
+ "con la mirada. Después, las rayas blancas y negras aparecerán teñidas: las verticales, de un verde pálido, y las "
+ "horizontales, de rosa.\n\n"
  "Este efecto puede durar días. No haga la prueba muchas veces seguidas."},
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
  "una mano cercana. La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira.\n\n"
  "Pruébelo: mire el punto del disco rojo durante treinta segundos; después mire la palma de su mano "
  "y luego una pared lejana. El disco verde azulado que verá será pequeño en la mano y grande en la pared.\n\n"
- "Es la última página; el atlas continúa en el índice: pulse “Índice” para volver a las familias."},
+ "Esta es la última página. Pulse “Índice” para volver a las familias."},
 }};
 // clang-format on
 
@@ -795,9 +799,20 @@ constexpr Construction kConstructions[] = {
      "poco achatados para que en ella se vean redondos."},
 {92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
      "de cuatro pardos, 36 por unidad cuadrada, de 0,09 a 0,31 unidades de alto y 1,3 veces más anchas "
-     "que altas. La mariposa (2,7 unidades de envergadura) lleva manchas de la misma densidad, tamaño, "
-     "forma y colores sobre el mismo pardo de fondo; las de la corteza y las suyas cruzan su borde, que "
-     "no tiene contorno. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
+     "que altas. La mariposa, vista desde arriba (2,9 unidades de envergadura), tiene alas "
+     "anteriores puntiagudas, alas posteriores redondeadas, tórax, abdomen y dos antenas finas; lleva "
+     "manchas de la misma densidad, tamaño, forma y colores sobre el mismo pardo de fondo, repetidas en "
+     "espejo en las dos alas, como en las mariposas reales. Las manchas de la corteza y las suyas cruzan "
+     "su borde, que no tiene contorno. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
+{94, "Tablero de 16 × 16 casillas blancas y negras, de 6 × 5 unidades, en un marco gris. Un círculo "
+     "central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
+     "manera de los cuadros de Vasarely: las distancias al centro crecen como el seno del ángulo en la "
+     "esfera, hasta 77°, de modo que las casillas miden en el centro 4,5 veces más que junto al borde "
+     "del círculo, que enlaza sin salto con el tablero plano de alrededor."},
+{95, "A la izquierda, dos cuadrados del mismo gris (128) de 0,8 unidades, sobre negro y sobre blanco, "
+     "en paneles de 3,6 × 3,6. A la derecha, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un "
+     "cuadro de 3,6 unidades, con calles blancas de una quinta parte del lado de un cuadrado, a la altura "
+     "de los paneles."},
 {97, "Dos discos de 5,5 unidades de diámetro separados por 0,6, con un centro gris (128) de 0,65 "
      "unidades de radio y tres anillos de 0,7 de ancho divididos en trozos de diente de sierra "
      "(Faubert y Herbert, 1999): cada trozo mide una vez y media el ancho de su anillo y sube del "
@@ -818,7 +833,7 @@ constexpr Construction kConstructions[] = {
      "agujero negro de 0,45 unidades de radio cuyo borde se aclara sin escalones visibles (40 "
      "anillos, perfil de coseno) hasta el blanco a 1,45 unidades. Alrededor, anillos de 28 puntos "
      "elípticos alargados a lo largo del anillo, como bolas sombreadas (negro en el centro, gris "
-     "claro en el borde); cada anillo está 1,17 veces más lejos que el anterior y sus puntos son "
+     "claro, 0,8 del blanco, en el borde, en 32 escalones suaves); cada anillo está 1,17 veces más lejos que el anterior y sus puntos son "
      "1,17 veces mayores, como la pared de un túnel en perspectiva, y va girado medio punto."},
 
 {105, "Como los estereogramas de Julesz (1960): dos cuadros de 50 por 50 puntos cuadrados, "
@@ -850,7 +865,7 @@ constexpr Construction kConstructions[] = {
       "la habitación aparente; en rojo, las dos visuales. La primera de Ames suele fecharse en 1946; la idea "
       "viene de Helmholtz."},
 {110, "Efecto consecutivo de movimiento (Addams, 1834): dos paneles de las mismas rayas horizontales, negras "
-      "sobre gris claro (7 rayas de 0,25 unidades cada 0,55), con el mismo cuadro rojo de fijación en el "
+      "sobre gris claro (6 rayas de 0,25 unidades cada 0,55 en un panel de 3,6 de alto, con el mismo hueco de 0,3 arriba y abajo), con el mismo cuadro rojo de fijación en el "
       "centro. El de la izquierda lleva una flecha hacia abajo (rayas que bajan); el de la derecha, las rayas "
       "quietas y una flecha hacia arriba: lo que parecen hacer después del movimiento."},
 {113, "Bandera de tres franjas verticales iguales, amarillo (242, 210, 0), negro (16, 16, 16) y turquesa "
@@ -861,7 +876,8 @@ constexpr Construction kConstructions[] = {
       "se proyecta. Vista de lado: el ojo, una mano a 2,5 unidades de la pupila y una pared a 8,8; las dos "
       "visuales forman un mismo cono, y la postimagen verde azulada, en la cara de cada superficie que mira "
       "al ojo, ocupa el cono a esa distancia (en la pared, unas 3,4 veces más alta que en la mano). A la "
-      "izquierda, el estímulo: un disco rojo de 1,16 unidades con un punto negro de fijación."},
+      "izquierda, en su propio marco, el estímulo: un disco rojo de 1,16 unidades con un punto negro de "
+      "fijación. El esquema mide 3,1 unidades de alto."},
 
 {0, ""},  // end of the table
 };

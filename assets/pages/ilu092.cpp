@@ -58,18 +58,46 @@ bool inside(const QRectF& box, const Blotch& b)
     return box.contains(b.at - QPointF(b.rx, b.ry)) && box.contains(b.at + QPointF(b.rx, b.ry));
 }
 
-// The moth seen from above, centred on (0, 0): forewings swept back, rounded hindwings.
+// The moth seen from above, centred on its thorax at (0, 0): forewings swept forward to pointed
+// tips, a notch, rounded hindwings, and the abdomen between them.
+const QPointF kHalfMoth[] = {
+    {0, -0.58}, {0.07, -0.56}, {0.11, -0.44},                                     // head and thorax
+    {0.4, -0.58}, {0.85, -0.72}, {1.3, -0.8}, {1.58, -0.78}, {1.66, -0.66},       // forewing's front edge
+    {1.58, -0.42}, {1.42, -0.18}, {1.22, 0.0}, {1.06, 0.08},                      // its outer edge
+    {1.16, 0.2}, {1.2, 0.4}, {1.08, 0.6}, {0.82, 0.74}, {0.5, 0.74}, {0.24, 0.6}, // hindwing
+    {0.12, 0.62}, {0.1, 0.92}, {0.05, 1.08}, {0, 1.12}};                         // abdomen
+constexpr double kMothScale = 0.86;
+
 QPolygonF mothOutline(double scale)
 {
-    const QPointF half[] = {{0, -0.5}, {0.22, -0.52}, {1.5, -0.78}, {1.58, -0.58}, {1.12, 0.02}, {1.22, 0.4}, {0.9, 0.7},
-                            {0.42, 0.62}, {0.12, 0.82}};
     QPolygonF wings;
-    for (const QPointF& p : half)
+    for (const QPointF& p : kHalfMoth)
         wings << p * scale;
-    for (int i = int(std::size(half)) - 1; i >= 0; --i)
-        if (half[i].x() != 0)
-            wings << QPointF(-half[i].x(), half[i].y()) * scale;
+    for (int i = int(std::size(kHalfMoth)) - 1; i >= 0; --i)
+        if (kHalfMoth[i].x() != 0)
+            wings << QPointF(-kHalfMoth[i].x(), kHalfMoth[i].y()) * scale;
     return wings;
+}
+
+// The two antennae, from the head forward and out, in the darkest bark colour.
+void antennae(Figure& f, QPointF at, double scale)
+{
+    for (const double side : {-1.0, 1.0})
+        f.polylineStroke(QPolygonF{at + QPointF(side * 0.04, -0.56) * scale, at + QPointF(side * 0.2, -0.9) * scale,
+                                   at + QPointF(side * 0.42, -1.12) * scale},
+                         0.025, kBark[3]);
+}
+
+// The right wing's blotches and their mirror images on the left: a moth's pattern is symmetric.
+std::vector<Blotch> mirrored(std::vector<Blotch> half)
+{
+    const size_t n = half.size();
+    for (size_t i = 0; i < n; ++i) {
+        Blotch b = half[i];
+        b.at.setX(-b.at.x());
+        half.push_back(b);
+    }
+    return half;
 }
 
 }  // namespace ilu092_parts
@@ -80,12 +108,14 @@ void ilu092(Page& page)
     Figure f = page.figure(Arrangement::TextTop, 11, 3.8);
     Random rnd(11), mothRnd(kMothSeed);
     const QRectF sky(-5.5, -1.9, 3.0, 3.8), trunk(-2.2, -1.9, 7.7, 3.8);
-    const QPolygonF wings = mothOutline(0.86);
+    const QPolygonF wings = mothOutline(kMothScale);
     // The moth's own blotches, centred on its wings, kept within the sky panel when shown there.
     const QRectF room = sky.translated(-sky.center()).adjusted(0.05, 0.05, -0.05, -0.05);
-    const std::vector<Blotch> mothSpots = scatter(mothRnd, wings.boundingRect(), [&](const Blotch& b) {
+    QRectF rightHalf = wings.boundingRect();
+    rightHalf.setLeft(0);
+    const std::vector<Blotch> mothSpots = mirrored(scatter(mothRnd, rightHalf, [&](const Blotch& b) {
         return wings.containsPoint(b.at, Qt::OddEvenFill) && inside(room, b);
-    });
+    }));
     auto drawMoth = [&](QPointF at) {
         page.fillOnly(kGround);
         f.polygon(wings.translated(at));
@@ -102,6 +132,7 @@ void ilu092(Page& page)
         skyOutline << f.at(p);
     page.fillOnly(QColor(0xD8, 0xE6, 0xF0));
     page.evenOddShape({skyOutline, f.map(wings.translated(sky.center()))});
+    antennae(f, sky.center(), kMothScale);
     // On the right, the same moth on the bark, whose blotches are the moth's in size, shape and colour.
     // Bark blotches whose centres fall outside the moth spill over its edge and the moth's spill out,
     // so no outline is left.
@@ -116,6 +147,7 @@ void ilu092(Page& page)
         f.ellipse(b.at, b.rx, b.ry);
     }
     drawMoth(hideAt);
+    antennae(f, hideAt, kMothScale);
 }
 
 }  // namespace assets

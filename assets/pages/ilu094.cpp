@@ -1,4 +1,4 @@
-// Page 94: op art: a chequerboard whose squares swell and shrink.
+// Page 94: op art: a chequerboard with a round swelling in its middle, as if drawn over a ball.
 
 #include <cmath>
 
@@ -7,21 +7,55 @@
 #include "pages.h"
 
 namespace assets {
+namespace ilu094_parts {
+
+constexpr int kCells = 16;               // squares along each side
+constexpr double kHalfW = 3, kHalfH = 2.5;  // the board, in units
+constexpr double kBall = 0.82;           // the swelling's radius, as a share of the board's half height
+// The swelling maps the flat board onto a ball seen from the front, out to this angle: its squares
+// are 1 / cos(kReach) (4.5) times wider across its middle than at its rim.
+const double kReach = std::acos(1 / 4.5);
+constexpr int kSteps = 8;  // points along each side of a square, so that its sides bend smoothly
+
+// A point of the flat board (-1..1 both ways) moved by the swelling: within the circle of radius
+// kBall, distances from the centre grow as on a sphere; outside, the board is left as it is.
+QPointF swell(QPointF p)
+{
+    const QPointF s(p.x() * kHalfW / kHalfH, p.y());  // a round swelling on the oblong board
+    const double r = std::hypot(s.x(), s.y());
+    if (r >= kBall || r == 0)
+        return p;
+    const double k = kBall * std::sin(kReach * r / kBall) / std::sin(kReach) / r;
+    return p * k;
+}
+
+}  // namespace ilu094_parts
 
 void ilu094(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 6, 5, 2500);
-    auto warp = [](double t) { return t + 0.18 * std::sin(t * M_PI); };  // t in -1..1
+    using namespace ilu094_parts;
+    Figure f = page.figure(Arrangement::TextLeft, 2 * kHalfW + 0.24, 2 * kHalfH + 0.24, 2500);  // frame and all
     // A grey surround, so that the border squares do not run into the white page.
     page.fillOnly(QColor(0x9A, 0x9A, 0x9A));
-    f.rect(QRectF(-3.12, -2.62, 6.24, 5.24));
-    constexpr int n = 16;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const double x0 = warp(-1 + 2.0 * c / n), x1 = warp(-1 + 2.0 * (c + 1) / n);
-            const double y0 = warp(-1 + 2.0 * r / n), y1 = warp(-1 + 2.0 * (r + 1) / n);
+    f.rect(QRectF(-kHalfW - 0.12, -kHalfH - 0.12, 2 * kHalfW + 0.24, 2 * kHalfH + 0.24));
+    const auto board = [](double u, double v) {
+        const QPointF p = swell(QPointF(u, v));
+        return QPointF(p.x() * kHalfW, p.y() * kHalfH);
+    };
+    for (int r = 0; r < kCells; ++r)
+        for (int c = 0; c < kCells; ++c) {
+            const double u0 = -1 + 2.0 * c / kCells, v0 = -1 + 2.0 * r / kCells, d = 2.0 / kCells;
+            QPolygonF cell;
+            for (int i = 0; i < kSteps; ++i)
+                cell << board(u0 + d * i / kSteps, v0);
+            for (int i = 0; i < kSteps; ++i)
+                cell << board(u0 + d, v0 + d * i / kSteps);
+            for (int i = 0; i < kSteps; ++i)
+                cell << board(u0 + d - d * i / kSteps, v0 + d);
+            for (int i = 0; i < kSteps; ++i)
+                cell << board(u0, v0 + d - d * i / kSteps);
             page.fillOnly((r + c) % 2 ? Qt::white : Qt::black);
-            f.rect(QRectF(x0 * 3, y0 * 2.5, (x1 - x0) * 3, (y1 - y0) * 2.5));
+            f.polygon(cell);
         }
 }
 

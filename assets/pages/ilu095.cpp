@@ -19,10 +19,14 @@ void ilu095(Page& page)
     page.fillOnly(QColor(0x80, 0x80, 0x80));
     f.rect(QRectF(-4.6, -0.4, 0.8, 0.8));
     f.rect(QRectF(-0.8, -0.4, 0.8, 0.8));
+    // Hermann's grid: 6 x 6 black squares, the white streets a fifth of a square wide, as tall as the
+    // panels on the left and level with them.
     page.fillOnly(Qt::black);
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            f.rect(QRectF(2.4 + c * 0.92, -1.8 + r * 0.92, 0.74, 0.74));
+    constexpr int kSquares = 6;
+    constexpr double kSide = 3.6 / (kSquares + (kSquares - 1) * 0.2), kStep = kSide * 1.2;
+    for (int r = 0; r < kSquares; ++r)
+        for (int c = 0; c < kSquares; ++c)
+            f.rect(QRectF(2.4 + c * kStep, -1.8 + r * kStep, kSide, kSide));
 }
 
 }  // namespace assets

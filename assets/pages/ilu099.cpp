@@ -25,8 +25,9 @@ void ilu099(Page& page)
     const double half = 2.8;
     // Rings of dots, in perspective like the wall of a tunnel: 28 dots to a ring, every ring 1.17
     // times as far out as the one inside it and its dots 1.17 times as large, every other ring
-    // turned half a dot. Each dot is a small ball, dark in the middle and paler to its edge.
-    const int perRing = 28, shades = 6;
+    // turned half a dot. Each dot is a small ball, black in the middle and fading smoothly to a light
+    // grey at its edge.
+    const int perRing = 28, shades = 32;
     const double hole = 0.45, rim = 1.45;
     for (int ring = 0; ring < 12; ++ring) {
         const double r = rim * 1.06 * std::pow(1.17, ring);
@@ -40,13 +41,13 @@ void ilu099(Page& page)
             for (int s = 0; s < shades; ++s) {
                 const double k = 1.0 - double(s) / shades;
                 QPolygonF dot;
-                for (int j = 0; j < 32; ++j) {
-                    const double t = 2 * M_PI * j / 32;
+                for (int j = 0; j < 24; ++j) {
+                    const double t = 2 * M_PI * j / 24;
                     const QPointF local(std::cos(t) * across * k, std::sin(t) * along * k);
                     dot << c + QPointF(local.x() * std::cos(a) - local.y() * std::sin(a),
                                        local.x() * std::sin(a) + local.y() * std::cos(a));
                 }
-                page.fillOnly(grey(0.45 * (1 - double(s + 1) / shades)));
+                page.fillOnly(grey(0.8 * k * k));
                 f.polygon(dot);
             }
         }

@@ -156,10 +156,13 @@ void ilu102(Page& page)
     label.height = 112;  // a little larger than other labels: the plan is small
     const double planW = kHalfWidth * (1 + kFarLeft), planH = kBack * kFarLeft;
     const QRectF planArea(QPointF(kLeft, text.bottom + 110), QPointF(kLeft + column, 4250));
-    const double unit = std::min(planArea.height() / planH, planArea.width() / (planW * kSquareX));
-    const QPointF centre = planArea.center();
+    // Four fifths of what would fill the space, hung from its top: the label "mirilla" stays well
+    // clear of the page's lower edge.
+    const double unit = 0.8 * std::min(planArea.height() / planH, planArea.width() / (planW * kSquareX));
     // The plan's origin (the peephole) lies at the middle of its front wall, 2.4 m from its right edge.
-    Figure p(page, centre + QPointF((planW / 2 - kHalfWidth) * unit * kSquareX, planH / 2 * unit), unit);
+    const QPointF frontMiddle(planArea.center().x() + (planW / 2 - kHalfWidth) * unit * kSquareX,
+                              planArea.top() + planH * unit);
+    Figure p(page, frontMiddle, unit);
     plan(p);
     page.textRight(p.at(-kHalfWidth * kFarLeft - 0.4, -planH + 0.6), QStringLiteral("planta"), label);
     page.text(p.at(kHalfWidth + 0.3, -0.1), QStringLiteral("mirilla"), label);

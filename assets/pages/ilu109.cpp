@@ -1,5 +1,5 @@
 // Page 109: waterfall stripes. The stripe field, the red square and the buttons are live; the text
-// runs across the page under the buttons, clear of "continúa".
+// runs in a column on their right, from under the title down, clear of "continúa".
 
 #include "layout.h"
 #include "pages.h"
@@ -9,11 +9,11 @@ namespace assets {
 void ilu109(Page& page)
 {
     page.heading();
-    page.title();
+    const double top = page.title() + 120;
     page.continua();
-    // The buttons end 5412 twips down the window (the page picture's top is the window's top).
-    const double top = fromPictureTwips(QPointF(0, 5412)).y() + 70;
-    page.body(QRectF(kLeft, top, kContinuaOrigin.x() - 80 - kLeft, 0));
+    // The stripe field ends 6720 twips from the window's left; the page picture starts 360 twips in.
+    const double column = fromPictureTwips(QPointF(6720 - 360, 0)).x() + 160;
+    page.body(QRectF(column, top, kRight - column, 0));
 }
 
 }  // namespace assets

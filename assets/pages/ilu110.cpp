@@ -15,13 +15,16 @@ void ilu110(Page& page)
     // Two panels of the same stripes: on the left they move down (the arrow), on the right they
     // stand still and, after the movement, seem to rise.
     Figure f = page.figure(Arrangement::TextTop, 12, 4.4);
+    constexpr int kStripes = 6;
+    constexpr double kStripe = 0.25, kGap = (3.6 - kStripes * kStripe) / (kStripes + 1);
     for (int panel = 0; panel < 2; ++panel) {
         const double x0 = panel == 0 ? -6 : 1;
         page.fillOnly(QColor(0xF4, 0xF4, 0xF4));
         f.rect(QRectF(x0, -1.8, 5, 3.6));
-        for (int i = 0; i < 7; ++i) {
+        // Six stripes and seven gaps fill the panel exactly: a gap above the first and below the last.
+        for (int i = 0; i < kStripes; ++i) {
             page.fillOnly(kInk);
-            f.rect(QRectF(x0, -1.8 + i * 0.55, 5, 0.25));
+            f.rect(QRectF(x0, -1.8 + kGap + i * (kStripe + kGap), 5, kStripe));
         }
         page.textCentred(f.at(x0 + 2.5, -1.98), panel == 0 ? QStringLiteral("rayas que bajan")
                                                            : QStringLiteral("después: rayas quietas"),

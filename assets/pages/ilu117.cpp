@@ -12,7 +12,7 @@ namespace ilu117_parts {
 
 constexpr QPointF kPupil(-3.55, 0);  // where the lines of sight meet
 constexpr double kHandX = -0.9, kWallX = 5.3;
-constexpr double kWallHalf = 1.5;  // half the afterimage's height on the wall
+constexpr double kWallHalf = 1.28;  // half the afterimage's height on the wall
 
 // Half the height of the lines' cone at x: the afterimage's size at that distance.
 double coneAt(double x) { return kWallHalf * (x - kPupil.x()) / (kWallX - kPupil.x()); }
@@ -25,7 +25,9 @@ void ilu117(Page& page)
     using namespace ilu117_parts;
     Figure f = page.figure(Arrangement::TextTop, 12.4, 3.9);
     const QColor sight(0x90, 0x90, 0x90), afterimage(0x30, 0xB0, 0xB0);
-    // The disc to stare at, with its fixation dot.
+    // The disc to stare at, with its fixation dot and its label, framed apart from the diagram.
+    page.strokeOnly(QColor(0xB0, 0xB0, 0xB0), 0);
+    f.rect(QRectF(-6.4, -1.1, 1.6, 2.0));
     page.fillOnly(QColor(0xE0, 0x20, 0x20));
     f.circle(QPointF(-5.6, -0.3), 0.58);
     page.fillOnly(kInk);
@@ -42,14 +44,14 @@ void ilu117(Page& page)
     f.bar(kPupil, QPointF(kWallX - 0.1, -kWallHalf), 0.03, sight);
     f.bar(kPupil, QPointF(kWallX - 0.1, kWallHalf), 0.03, sight);
     const double handFace = kHandX - 0.07, wallFace = kWallX - 0.09;
-    f.bar(QPointF(kHandX, -0.95), QPointF(kHandX, 0.95), 0.14, QColor(0xC0, 0x9A, 0x70));
-    f.bar(QPointF(kWallX, -1.85), QPointF(kWallX, 1.85), 0.18, QColor(0x8A, 0x7A, 0x66));
+    f.bar(QPointF(kHandX, -0.81), QPointF(kHandX, 0.81), 0.14, QColor(0xC0, 0x9A, 0x70));
+    f.bar(QPointF(kWallX, -1.57), QPointF(kWallX, 1.57), 0.18, QColor(0x8A, 0x7A, 0x66));
     // The afterimage on the near face of each, as tall as the cone where it lies.
     page.fillOnly(afterimage);
     f.ellipse(QPointF(handFace - 0.06, 0), 0.06, coneAt(handFace - 0.06));
     f.ellipse(QPointF(wallFace - 0.13, 0), 0.13, coneAt(wallFace - 0.13));
-    page.textCentred(f.at(kHandX, 1.3), QStringLiteral("mano"), style::caption);
-    page.textCentred(f.at(kWallX, -2.02), QStringLiteral("pared"), style::caption);
+    page.textCentred(f.at(kHandX, 1.1), QStringLiteral("mano"), style::caption);
+    page.textCentred(f.at(kWallX, -1.74), QStringLiteral("pared"), style::caption);
     page.textCentred(f.at(-3.75, 0.62), QStringLiteral("ojo"), style::caption);
 }
 
