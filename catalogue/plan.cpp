@@ -701,6 +701,9 @@ constexpr Construction kConstructions[] = {
 {61, "Ocho franjas verticales iguales, cada una de un gris uniforme, en escalones iguales del 25 al 225: "
      "la más clara sigue distinguiéndose del blanco de la página. La escalera ocupa todo el ancho de la "
      "página bajo el texto."},
+{64, "Rejilla centelleante (Schrauf, Lingelbach y Wist, 1997): 10 × 10 cruces de calles grises (128) sobre "
+     "negro, a unos 25 píxeles uno de otro al tamaño de lectura; cada calle mide un cuarto de ese paso y en "
+     "cada cruce hay un disco blanco de 1,55 veces el ancho de la calle."},
 {67, "Rejilla cuadrada de 21 × 21 líneas negras de 0,024 unidades (algo más de 1 píxel al tamaño de "
      "lectura) separadas 0,3 (unos 15 píxeles); dentro de un círculo de radio 1,65, que no se dibuja, "
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
