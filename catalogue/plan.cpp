@@ -330,7 +330,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {68, "Efecto acuarela", "Baingio Pinna", 1987,
  "A la izquierda, una línea naranja por dentro de un contorno morado tiñe de naranja pálido toda la "
  "superficie encerrada, aunque el interior es tan blanco como el fondo. A la derecha está la misma figura "
- "con los colores cambiados: ahora el naranja queda fuera: el interior no se tiñe y la figura parece un agujero.\n\n"
+ "con los colores cambiados; ahora el naranja queda fuera: el interior no se tiñe y la figura parece un agujero.\n\n"
  "El color se desborda desde la línea naranja, como una acuarela que se corre."},
 {69, "Asimilación de Bezold", "Wilhelm von Bezold", 1874,
  "Los dos rojos son iguales; con líneas negras, el rojo parece más oscuro, y con líneas blancas, más claro.\n\n"
@@ -709,9 +709,9 @@ constexpr Construction kConstructions[] = {
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
      "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
 {68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado (106, 27, 154) y, "
-     "pegada a él por dentro, una línea naranja (245, 138, 31), cada una de 0,075 unidades (unos 3 píxeles "
+     "pegada a él por dentro, una línea naranja clara (250, 170, 60), cada una de 0,075 unidades (unos 3 píxeles "
      "al tamaño de lectura); el contorno ondula en 36 ondas pequeñas y regulares (0,06 unidades de "
-     "amplitud) sobre una forma redondeada de unas 3,9 unidades de ancho. A la derecha, la misma forma con "
+     "amplitud) sobre una forma redondeada de unas 4,5 unidades de ancho y 3,7 de alto. A la derecha, la misma forma con "
      "el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco puro."},
 {69, "Dos paneles iguales de 5 × 4,4 unidades, del mismo rojo (212, 42, 42), separados por 0,6 unidades "
      "(unos 20 píxeles al tamaño de lectura) y rodeados cada uno por un marco fino gris medio (128). Cada "
