@@ -301,21 +301,21 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {61, "Escalera de Chevreul", "Michel Eugène Chevreul", 1839,
  "Una escalera de grises, cada uno uniforme. Cada franja parece más clara junto a su vecina más oscura y "
  "más oscura junto a su vecina más clara, como si tuviera un degradado.\n\n"
- "Es otro aspecto de las bandas de Mach: el refuerzo de los bordes."},
+ "Es el mismo refuerzo de los bordes que produce las bandas de Mach."},
 {62, "Ilusión de Cornsweet", "Tom Cornsweet", 1970,
  "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: un degradado claro "
  "a un lado y oscuro al otro.\n\n"
  "Ese borde basta para que toda la mitad izquierda parezca más clara. Tape el centro con un dedo y la "
  "diferencia desaparece.\n\n"
- "Antes que Cornsweet lo describieron Kenneth Craik y Vivian O'Brien, que lo publicó en 1958; por eso "
+ "Antes lo describieron Kenneth Craik, hacia 1940, y Vivian O'Brien, que lo publicó en 1958; por eso "
  "también se llama ilusión de Craik-O'Brien-Cornsweet."},
 {63, "Rejilla de Hermann", "Ludimar Hermann", 1870,
- "En los cruces de las calles blancas aparecen manchas grises. Si mira un cruce de frente, "
+ "En los cruces de las calles blancas aparecen manchas grises. Si fija la mirada en un cruce, "
  "su mancha desaparece, pero siguen las de los demás.\n\n"
  "En el centro de la mirada el ojo distingue detalles más finos, y allí la ilusión es más débil."},
 {64, "Rejilla centelleante", "Schrauf, Lingelbach y Wist", 1997,
- "Con pequeños discos blancos en los cruces de una rejilla gris, dentro de los discos se ven puntos "
- "negros que aparecen y desaparecen mientras la mirada recorre la figura.\n\n"
+ "Si se ponen pequeños discos blancos en los cruces de una rejilla gris, dentro de ellos aparecen y "
+ "desaparecen puntos negros mientras la mirada recorre la figura.\n\n"
  "Es una variante de la rejilla de Hermann mucho más intensa."},
 {65, "Ilusión de Ehrenstein", "Walter Ehrenstein", 1941,
  "Las líneas se interrumpen antes de llegar al centro. En el hueco vemos un disco más brillante que el "
@@ -324,14 +324,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {66, "Cruz separable", "", 0,
  "Por medio del cursor separe las ramas de la cruz para visualizar la variación del efecto luminoso central."},
 {67, "Color neón", "Dario Varin y Harrie van Tuijl", 0,
- "Una rejilla fina de líneas negras cuyos tramos son rojos dentro de un círculo que no está dibujado. "
+ "Es una rejilla fina de líneas negras cuyos tramos son rojos dentro de un círculo que no está dibujado. "
  "Entre los tramos rojos, el blanco parece teñido de rojo, como el resplandor de un tubo de neón.\n\n"
  "El color se extiende por el blanco hasta un borde que nadie ha dibujado. Lo describieron Dario Varin "
  "en 1971 y Harrie van Tuijl en 1975."},
 {68, "Efecto acuarela", "Baingio Pinna", 1987,
  "A la izquierda, una línea naranja por dentro de un contorno morado tiñe de naranja pálido toda la "
  "superficie encerrada, aunque el interior es tan blanco como el fondo. A la derecha está la misma figura "
- "con los colores cambiados: ahora el naranja queda fuera y el interior no se tiñe.\n\n"
+ "con los colores cambiados; ahora el naranja queda fuera: el interior no se tiñe y la figura parece un agujero.\n\n"
  "El color se desborda desde la línea naranja, como una acuarela que se corre."},
 {69, "Asimilación de Bezold", "Wilhelm von Bezold", 1874,
  "Los dos rojos son iguales; con líneas negras, el rojo parece más oscuro, y con líneas blancas, más claro.\n\n"
@@ -351,7 +351,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "igual o algo más claro.\n\n"
  "Cada gris se compara con las diagonales de cuadros a las que parece pertenecer, y no solo con el borde que toca."},
 {73, "La luz viene de arriba", "Vilayanur S. Ramachandran", 1988,
- "Los círculos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
+ "Los discos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
 {74, "Transparencia aparente", "Fabio Metelli", 1974,
  "Cuatro grises bien elegidos bastan para ver una lámina transparente sobre dos cuadros.\n\n"
@@ -359,7 +359,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {75, "Sombras coloreadas", "", 0,
  "El cilindro recibe luz roja por la izquierda y luz blanca por la derecha. Donde tapa la luz blanca, "
  "su sombra solo recibe luz roja y es roja. Donde tapa la luz roja, solo llega luz blanca: esa sombra es "
- "gris, pero sobre el suelo rojo parece verde azulada.\n\n"
+ "gris, pero sobre el suelo rojo parece teñida de verde azulado, tanto más cuanto más tiempo se mira.\n\n"
  "La sombra se tiñe del color complementario del que la rodea."},
 {76, "Rojo y azul a distinta profundidad", "", 0,
  "Sobre fondo negro, a la mayoría de las personas los discos rojos les parecen más cercanos que los "
@@ -368,7 +368,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "óptico del ojo, las imágenes roja y azul caen algo desplazadas en la retina, en sentidos opuestos en los "
  "dos ojos: el cerebro toma esa diferencia por una diferencia de distancia."},
 {77, "Colores que vibran", "", 0,
- "Franjas de colores complementarios, con el mismo brillo, parecen vibrar en sus bordes. "
+ "Franjas de colores opuestos (rojo y verde), con el mismo brillo, parecen vibrar en sus bordes. "
  "La mirada no encuentra dónde detenerse.\n\n"
  "Los pintores del arte óptico aprovecharon este efecto."},
 {78, "Curva de Campbell y Robson", "Fergus Campbell y John Robson", 1968,
@@ -383,14 +383,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {80, "La mancha ciega", "Edme Mariotte", 1660,
  "Tape el ojo izquierdo y mire la cruz con el derecho. Acérquese o aléjese despacio: cuando su distancia a "
  "la pantalla es unas tres veces y media la que separa la cruz del disco, el disco negro desaparece.\n\n"
- "En ese punto de la retina sale el nervio óptico y no hay células sensibles a la luz."},
+ "De ese punto de la retina sale el nervio óptico y no hay células sensibles a la luz."},
 {81, "Relleno de la mancha ciega", "", 0,
  "Haga la prueba anterior con esta figura. Cuando el hueco cae en la mancha ciega, la línea no se "
  "interrumpe: la vemos continua.\n\n"
  "El ojo no ve un agujero; rellena la mancha con lo que la rodea."},
 {82, "Extinción de Ninio", "Jacques Ninio y Kent Stevens", 2000,
  "En la rejilla hay doce puntos negros. Es difícil verlos todos a la vez: los que no están cerca "
- "del punto que mira desaparecen.\n\n"
+ "de donde mira desaparecen.\n\n"
  "Lejos del centro de la mirada, las líneas grises se imponen a los puntos."},
 {83, "Ilusión del resplandor", "Daniele Zavagno", 1999,
  "El centro de la figura parece emitir luz, más brillante que el blanco del fondo.\n\n"
@@ -406,7 +406,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Es la irradiación de la página anterior: el borde claro parece avanzar sobre el negro."},
 {86, "Cuadrados anidados", "Victor Vasarely", 0,
  "Veinticuatro cuadrados, uno dentro de otro, cada uno un poco más claro que el que lo rodea. Cada "
- "cuadrado tiene un solo gris en toda su superficie, pero a lo largo de las diagonales aparece una "
+ "franja tiene un solo gris en toda su superficie, pero a lo largo de las diagonales aparece una "
  "cruz en forma de X, más clara que el resto.\n\n"
  "En las esquinas, cada franja gris tiene alrededor más superficie oscura que en los lados, y el ojo "
  "la ve más clara. El pintor Victor Vasarely usó este efecto en sus cuadros en los años sesenta."},
@@ -714,14 +714,17 @@ constexpr Construction kConstructions[] = {
 {61, "Ocho franjas verticales iguales, cada una de un gris uniforme, en escalones iguales del 25 al 225: "
      "la más clara sigue distinguiéndose del blanco de la página. La escalera ocupa todo el ancho de la "
      "página bajo el texto."},
+{64, "Rejilla centelleante (Schrauf, Lingelbach y Wist, 1997): 10 × 10 cruces de calles grises (128) sobre "
+     "negro, a unos 25 píxeles uno de otro al tamaño de lectura; cada calle mide un cuarto de ese paso y en "
+     "cada cruce hay un disco blanco de 1,55 veces el ancho de la calle."},
 {67, "Rejilla cuadrada de 21 × 21 líneas negras de 0,024 unidades (algo más de 1 píxel al tamaño de "
      "lectura) separadas 0,3 (unos 15 píxeles); dentro de un círculo de radio 1,65, que no se dibuja, "
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
      "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
 {68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado (106, 27, 154) y, "
-     "pegada a él por dentro, una línea naranja (245, 138, 31), cada una de 0,075 unidades (unos 3 píxeles "
+     "pegada a él por dentro, una línea naranja clara (250, 170, 60), cada una de 0,075 unidades (unos 3 píxeles "
      "al tamaño de lectura); el contorno ondula en 36 ondas pequeñas y regulares (0,06 unidades de "
-     "amplitud) sobre una forma redondeada de unas 3,9 unidades de ancho. A la derecha, la misma forma con "
+     "amplitud) sobre una forma redondeada de unas 4,5 unidades de ancho y 3,7 de alto. A la derecha, la misma forma con "
      "el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco puro."},
 {69, "Dos paneles iguales de 5 × 4,4 unidades, del mismo rojo (212, 42, 42), separados por 0,6 unidades "
      "(unos 20 píxeles al tamaño de lectura) y rodeados cada uno por un marco fino gris medio (128). Cada "
@@ -743,10 +746,11 @@ constexpr Construction kConstructions[] = {
      "(una prueba mide que los dos grises son iguales)."},
 {75, "Escena iluminada por suma de dos luces, calculada en luz lineal: una lámpara roja delante a la "
      "izquierda y una blanca delante a la derecha, a 55° de la línea de mirada y 40° sobre el suelo. En el "
-     "suelo, la roja aporta (0,50; 0; 0) y la blanca (0,13; 0,13; 0,13): el suelo, con las dos, es "
-     "(208, 101, 101). La sombra de la lámpara roja solo recibe luz blanca y es gris neutro (101); la de la "
-     "blanca solo recibe luz roja, (188, 0, 0). Las dos son más oscuras que el suelo, y el suelo es la suma "
-     "de las dos (una prueba lo mide en la página dibujada). Cada sombra es la base del cilindro barrida "
+     "suelo, la roja aporta (0,38; 0; 0) y la blanca (0,22; 0,22; 0,22): el suelo, con las dos, es "
+     "(203, 129, 129). La sombra de la lámpara roja solo recibe luz blanca y es gris neutro (129), con tres "
+     "cuartos de la luminancia del suelo, para que se note su color y no su oscuridad; la de la blanca solo "
+     "recibe luz roja, (166, 0, 0). Las dos son más oscuras que el suelo, y el suelo es la suma de las dos "
+     "(una prueba lo mide en la página dibujada). Cada sombra es la base del cilindro barrida "
      "sobre el suelo lejos de su lámpara, empieza bajo el pie y tiene un borde suave que se ensancha al "
      "alejarse de él. El cilindro, de radio 0,6 y alto 2,3 unidades, recibe cada luz según el coseno del "
      "ángulo con su superficie: rojo a la izquierda, gris neutro a la derecha, rosado en medio, sin "

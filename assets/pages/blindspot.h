@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 
 #include "figure.h"
 #include "layout.h"
@@ -17,6 +18,15 @@ inline constexpr double kCross = -5.0;               // the cross's centre
 // page 80 tells, it lies atan(1 / 3.5) = 15.9 degrees out, in the middle of the blind spot
 // (about 13 to 18 degrees out, just below the horizon of the fixation point).
 inline constexpr double kTarget = 2.33;
+
+// The figure below the text, centred at the same height on both pages whatever their texts' length,
+// so that the cross and the target do not move when the reader turns from one page to the other.
+inline Figure figure(Page& page)
+{
+    constexpr double kArea = 2050;  // the band above the figure area's bottom that the longer text leaves free
+    const QRectF area = page.standard(Arrangement::TextTop);
+    return Figure::fitted(page, QRectF(area.left(), area.bottom() - kArea, area.width(), kArea), kWidth, kHeight);
+}
 
 inline void cross(Figure& f)
 {

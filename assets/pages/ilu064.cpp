@@ -8,21 +8,33 @@
 
 namespace assets {
 
+namespace grid64 {
+
+// Ten by ten crossings, about 25 px apart at the reader's size; the grey streets are a quarter of
+// the period wide and the white discs half as wide again, so that they stand out of the streets.
+constexpr int kLines = 10;
+constexpr double kPeriod = 0.57, kStreet = kPeriod / 4, kDisc = 1.55 * kStreet / 2;
+constexpr double kHalf = 2.85;  // the black field reaches about two thirds of a period past the grid
+
+double line(int i) { return (i - (kLines - 1) / 2.0) * kPeriod; }
+
+}  // namespace grid64
+
 void ilu064(Page& page)
 {
+    using namespace grid64;
     Figure f = page.figure(Arrangement::TextLeft, 6, 6, 2600);
     page.fillOnly(Qt::black);
-    f.rect(QRectF(-2.95, -2.95, 5.9, 5.9));
+    f.rect(QRectF(-kHalf, -kHalf, 2 * kHalf, 2 * kHalf));
     page.fillOnly(QColor(0x80, 0x80, 0x80));
-    for (int i = 0; i < 6; ++i) {
-        const double p = -2.5 + i;
-        f.rect(QRectF(p - 0.09, -2.95, 0.18, 5.9));
-        f.rect(QRectF(-2.95, p - 0.09, 5.9, 0.18));
+    for (int i = 0; i < kLines; ++i) {
+        f.rect(QRectF(line(i) - kStreet / 2, -kHalf, kStreet, 2 * kHalf));
+        f.rect(QRectF(-kHalf, line(i) - kStreet / 2, 2 * kHalf, kStreet));
     }
     page.fillOnly(Qt::white);
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
-            f.circle(QPointF(-2.5 + i, -2.5 + j), 0.14);
+    for (int i = 0; i < kLines; ++i)
+        for (int j = 0; j < kLines; ++j)
+            f.circle(QPointF(line(i), line(j)), kDisc);
 }
 
 }  // namespace assets

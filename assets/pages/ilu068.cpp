@@ -23,7 +23,7 @@ QPolygonF wavyShape(QPointF centre)
     for (int i = 0; i < kPoints; ++i) {
         const double a = 2 * M_PI * i / kPoints;
         const double r = 1.6 + 0.18 * std::sin(3 * a + 0.6) + 0.1 * std::cos(2 * a) + 0.06 * std::sin(36 * a);
-        shape << centre + QPointF(std::cos(a) * r * 1.05, std::sin(a) * r);
+        shape << centre + QPointF(std::cos(a) * r * 1.2, std::sin(a) * r);
     }
     return shape;
 }
@@ -62,12 +62,12 @@ void doubleLine(Page& page, Figure& f, const QPolygonF& shape, double width, con
 void ilu068(Page& page)
 {
     using namespace watercolour;
-    Figure f = page.figure(Arrangement::TextTop, 9.4, 4.1);
-    const QColor purple(0x6A, 0x1B, 0x9A), orange(0xF5, 0x8A, 0x1F);
+    Figure f = page.figure(Arrangement::TextTop, 11, 4.1);
+    const QColor purple(0x6A, 0x1B, 0x9A), orange(250, 170, 60);
     constexpr double kLine = 0.075;  // each of the two lines, about 3 pixels at the reader's size
     // Left: purple outside, orange inside; right: the same shape, orange outside, purple inside.
-    doubleLine(page, f, wavyShape(QPointF(-2.4, 0)), kLine, purple, orange);
-    doubleLine(page, f, wavyShape(QPointF(2.4, 0)), kLine, orange, purple);
+    doubleLine(page, f, wavyShape(QPointF(-2.8, 0)), kLine, purple, orange);
+    doubleLine(page, f, wavyShape(QPointF(2.8, 0)), kLine, orange, purple);
 }
 
 }  // namespace assets

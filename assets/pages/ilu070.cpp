@@ -18,7 +18,7 @@ void ilu070(Page& page)
     const int rows = 41;  // stripes about 5 pixels high at the reader's size
     const double h = 4.4 / rows;
     for (int side = 0; side < 2; ++side) {
-        const double x0 = side == 0 ? -5.3 : 0.1;
+        const double x0 = side == 0 ? -5.5 : 0.3;  // 0.6 units apart, as the panels of page 69
         page.fillOnly(Qt::black);
         f.rect(QRectF(x0, -2.2, 5.2, 4.4));
         // The test bars reach a little under their neighbours, so that no black shows at their edges.

@@ -19,9 +19,10 @@ void ilu073(Page& page)
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
+        // Two groups of three discs, 12 px apart within a group and 72 px between the groups.
         for (int k = 0; k < 6; ++k) {
             const bool bump = k < 3;
-            const QRectF disc(20 + k * 70 + (bump ? 0 : 10), 36 + (k % 2) * 20, 52, 52);
+            const QRectF disc(16 + k * 60 + (bump ? 0 : 60), 38 + (k % 2) * 20, 48, 48);
             QLinearGradient g(disc.topLeft(), disc.bottomLeft());
             g.setColorAt(0, bump ? QColor(235, 235, 235) : QColor(25, 25, 25));
             g.setColorAt(1, bump ? QColor(25, 25, 25) : QColor(235, 235, 235));

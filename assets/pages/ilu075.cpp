@@ -16,10 +16,12 @@ namespace shadows75 {
 
 // The scene is lit additively, in linear light: every point of it gets the red lamp's light and
 // the white lamp's, each as much as reaches it. On the floor the red lamp gives (kRed, 0, 0) and
-// the white lamp (kWhite, kWhite, kWhite); together they make the floor (208, 101, 101). Where the
-// cylinder hides the red lamp only the white light is left, a neutral grey (101); where it hides
-// the white lamp only the red light is left, a deep red (188, 0, 0). Both are darker than the floor.
-constexpr double kRed = 0.5, kWhite = 0.13;
+// the white lamp (kWhite, kWhite, kWhite); together they make the floor (203, 129, 129). Where the
+// cylinder hides the red lamp only the white light is left, a neutral grey (129); where it hides
+// the white lamp only the red light is left, a deep red (166, 0, 0). Both are darker than the floor;
+// the white lamp is strong enough that the grey shadow is nearly as bright as the floor, so that
+// its colour, not its darkness, is what the eye notices.
+constexpr double kRed = 0.38, kWhite = 0.22;
 
 // The floor in units: the cylinder stands on it, the lamps' badges below it.
 const QRectF kFloor(-3, -2.75, 6, 4.95);

@@ -10,7 +10,7 @@ namespace assets {
 void ilu080(Page& page)
 {
     using namespace blindspot;
-    Figure f = page.figure(Arrangement::TextTop, kWidth, kHeight);
+    Figure f = figure(page);
     cross(f);
     page.fillOnly(Qt::black);
     f.circle(QPointF(kTarget, 0), 0.5);

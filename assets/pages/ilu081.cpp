@@ -10,7 +10,7 @@ namespace assets {
 void ilu081(Page& page)
 {
     using namespace blindspot;
-    Figure f = page.figure(Arrangement::TextTop, kWidth, kHeight);
+    Figure f = figure(page);
     cross(f);
     // The line starts about 8 degrees out and ends about 22 degrees out, well past the blind spot's
     // far edge (about 18 degrees), so that both pieces show around the blind spot; the gap, 0.82

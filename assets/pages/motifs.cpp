@@ -186,13 +186,14 @@ void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thi
     }
 }
 
-void blackAndWhiteFields(Page& page, Figure& f)
+void blackAndWhiteFields(Page& page, Figure& f, double gap)
 {
+    const double width = 5.3 - gap / 2;
     page.fillOnly(Qt::black);
-    f.rect(QRectF(-5.3, -2.2, 5.2, 4.4));
+    f.rect(QRectF(-5.3, -2.2, width, 4.4));
     page.pen(QColor(0x90, 0x90, 0x90), 0);
     page.brush(Qt::white);
-    f.rect(QRectF(0.1, -2.2, 5.2, 4.4));
+    f.rect(QRectF(gap / 2, -2.2, width, 4.4));
 }
 
 void stroke(Figure& f, const QPolygonF& path, double thickness, const QColor& colour, bool closed)

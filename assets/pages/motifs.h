@@ -53,8 +53,8 @@ void sector(Figure& f, QPointF centre, double r0, double r1, double a0, double a
 void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour);
 
 // Two equal fields side by side in a figure of 11 x 4.4 units, black on the left and white (with a
-// grey edge) on the right, for the pages that set one patch on each.
-void blackAndWhiteFields(Page& page, Figure& f);
+// grey edge) on the right, `gap` units apart, for the pages that set one patch on each.
+void blackAndWhiteFields(Page& page, Figure& f, double gap = 0.2);
 
 // A line of `thickness` units along `path` as one filled shape, so that no seams or notches show
 // where its pieces would meet. A closed path (first point not repeated) makes a band with a hole.

@@ -93,7 +93,8 @@ TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
 // Page 75: the scene is lit by a red lamp and a white lamp whose lights add up. The shadow of the
 // red lamp is lit by white light alone and is a neutral grey; the shadow of the white lamp is lit
 // by red light alone; the floor, lit by both, is in linear light the sum of the two shadows, and
-// brighter than either. (A grey with more green than the floor would be no shadow but paint.)
+// brighter than either, but the grey one only a little, so that its colour and not its darkness
+// is what shows. (A grey with more green than the floor would be no shadow but paint.)
 TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
 {
     const QImage image = renderedPage(75);
@@ -110,6 +111,7 @@ TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
     EXPECT_NEAR(linear(qGreen(lit)), linear(qGreen(grey)) + linear(qGreen(red)), 0.005) << "green";
     EXPECT_NEAR(linear(qBlue(lit)), linear(qBlue(grey)) + linear(qBlue(red)), 0.005) << "blue";
     EXPECT_LT(luminance(grey), luminance(lit));
+    EXPECT_GT(luminance(grey), 0.7 * luminance(lit)) << "the grey shadow is too dark beside the floor";
     EXPECT_LT(luminance(red), luminance(lit));
 }
 
