@@ -636,9 +636,12 @@ constexpr Construction kConstructions[] = {
      "la prolongación aparente."},
 {29, "Tablero de 11,6 × 5 unidades: seis filas de doce baldosas de 0,97 unidades de ancho, negras y "
      "blancas alternas, cada fila desplazada media baldosa respecto de la anterior. Líneas de mortero "
-     "negras de 0,06 unidades entre las filas y también encima de la primera y debajo de la última."},
-{30, "Como en R. L. Gregory y P. Heard (1979): el tablero de la página 29, con el mortero gris (136), "
-     "entre el negro y el blanco de las baldosas, y de 0,08 unidades, una novena parte del alto de una fila."},
+     "negras de 0,06 unidades entre las filas, y un marco del mismo grosor alrededor del tablero (encima "
+     "de la primera fila, debajo de la última y a los dos lados)."},
+{30, "Como en R. L. Gregory y P. Heard (1979): el tablero de la página 29, "
+     "del mismo tamaño, en el mismo lugar y con el mortero y el marco del mismo grosor (0,06 unidades, "
+     "algo menos de una duodécima parte del alto de una fila); solo cambia el color del mortero: gris "
+     "(136), entre el negro y el blanco de las baldosas."},
 
 // ---- pages 31-58 ----
 {31, "Once anillos concéntricos de baldosas entre un radio interior de 1,25 y uno exterior de 3,05 "
