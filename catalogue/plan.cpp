@@ -667,7 +667,8 @@ constexpr Construction kConstructions[] = {
      "un marco luminoso en una habitación a oscuras."},
 {38, "Cinco barras grises (142) de 2,5 veces el alto de los huecos blancos que las separan. En cada hueco, "
      "ocho cuñas negras triangulares: un cateto vertical que llena el hueco, otro de 3,6 huecos pegado a la barra "
-     "de arriba y una hipotenusa que cruza el hueco a unos 15,5°; paso de 3,9 huecos. Todas las cuñas de todos "
+     "de arriba y una hipotenusa que cruza el hueco a unos 15,5°; paso de 3,9 huecos; la primera cuña de "
+     "cada hueco empieza justo en el extremo izquierdo de las barras. Todas las cuñas de todos "
      "los huecos tienen la misma orientación: según la regla de Kitaoka, Pinna y Brelstaff (2004), las "
      "inclinaciones de elementos con la misma polaridad de contraste, alineados, se suman; si se alternan, se "
      "anulan (el segundo dibujo de la página 39)."},

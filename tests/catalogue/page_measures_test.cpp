@@ -201,4 +201,31 @@ TEST(PageMeasures, CafeWallDiffersFromMunsterbergOnlyInTheMortar)
     EXPECT_GT(greyMortar, 20) << "page 30's mortar is not grey where page 29's is black";
 }
 
+// Page 38: in every gap the row of wedges starts with a wedge flush with the bars' left end, so
+// that no white sliver opens between the end of the bars and the first wedge.
+TEST(PageMeasures, WedgesStartAtTheBarsLeftEnd)
+{
+    const QImage& image = rendered(38);
+    // The first bar: the first row under the text that is one long grey run.
+    int top = 0;
+    std::vector<std::pair<int, int>> bar;
+    for (int y = 0; y < image.height() && bar.empty(); ++y) {
+        const auto runs = darkRuns(38, y);
+        if (runs.size() == 1 && runs.front().second - runs.front().first > image.width() / 2) {
+            top = y;
+            bar = runs;
+        }
+    }
+    ASSERT_FALSE(bar.empty()) << "page 38 has no bars";
+    int gapRows = 0;
+    for (int y = top; y < 3960 * image.height() / 4328; ++y) {
+        const auto runs = darkRuns(38, y);
+        if (runs.size() < 2)
+            continue;  // a bar, or below the figure
+        ++gapRows;
+        EXPECT_NEAR(runs.front().first, bar.front().first, 1) << "row " << y << ": the first wedge does not start at the bars' end";
+    }
+    EXPECT_GT(gapRows, 40) << "page 38 has no wedges between its bars";
+}
+
 }  // namespace
