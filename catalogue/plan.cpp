@@ -12,14 +12,14 @@ constexpr int kPages = 117;
 // clang-format off
 constexpr std::array<PagePlan, kPages> kPlan{{
 // ---- Ilusiones de distorsión (1-42): tamaño, longitud, dirección y forma ----
-{1, "Las ilusiones de distorsión", "", 0,
+{1, "Qué es una ilusión de distorsión", "", 0,
  "En una ilusión de distorsión vemos las cosas más largas o más cortas, más grandes o más pequeñas, "
  "torcidas o desviadas, aunque en el dibujo son iguales, rectas o paralelas. "
  "La regla dice una cosa y el ojo dice otra.\n\n"
  "Las tres figuras de abajo resumen esta sección: dos líneas iguales, dos círculos centrales iguales y "
  "dos rectas paralelas. Empezaremos con la longitud de las líneas y el tamaño de las figuras, seguiremos "
  "con rectas que parecen curvas o inclinadas y terminaremos con las correcciones del Partenón y con "
- "las explicaciones. Compruebe cada figura con una regla: la ilusión no desaparece aunque sepamos la verdad."},
+ "las explicaciones que se han propuesto. Compruebe cada figura con una regla: la ilusión no desaparece aunque sepamos la verdad."},
 {2, "Ilusión de Müller-Lyer", "Franz Carl Müller-Lyer", 1889,
  "Las dos líneas horizontales tienen la misma longitud. Sin embargo, la que termina en puntas de flecha "
  "hacia fuera parece más corta, y la que termina en aletas abiertas parece más larga.\n\n"
@@ -72,7 +72,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "y esa comparación nos engaña."},
 {13, "Ilusión del pasillo", "", 0,
  "Las dos bolas rojas del pasillo tienen el mismo tamaño en la pantalla. La más lejana parece mucho más grande.\n\n"
- "Las líneas que se juntan nos hacen ver profundidad. Una figura que está lejos y ocupa lo mismo que una "
+ "Las líneas que se juntan nos hacen ver profundidad. Una figura que está lejos y ocupa en la imagen lo mismo que una "
  "cercana tiene que ser más grande, y así la vemos."},
 {14, "Ilusión de Ponzo", "Mario Ponzo", 1911,
  "Entre dos líneas que se acercan, como los raíles de una vía, el segmento de arriba parece más largo que "
@@ -112,12 +112,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El mismo mecanismo dobla las rectas en un sentido o en el otro."},
 {21, "Ilusión de Orbison", "William Orbison", 1939,
  "El cuadrado está dibujado sobre un fondo de rayos que salen de su centro. Sus lados son rectos y sus "
- "ángulos son rectos, pero los lados parecen curvarse un poco hacia fuera y el cuadrado se ve abombado.\n\n"
+ "esquinas forman ángulos rectos, pero los lados parecen curvarse un poco hacia fuera y el cuadrado se ve abombado.\n\n"
  "Las líneas del fondo se imponen a la figura que tienen delante."},
 {22, "Cuadrado sobre círculos concéntricos", "Walter Ehrenstein", 1925,
  "Sobre círculos concéntricos, un cuadrado perfecto parece tener los lados curvados hacia dentro.\n\n"
- "Las líneas del fondo vuelven a cortar los lados del cuadrado con ángulos que cambian a lo largo de "
- "cada lado, pero ahora son curvas, y los lados se doblan al revés que en la página anterior: hacia el centro."},
+ "Como en la página anterior, las líneas del fondo cortan los lados con ángulos que cambian a lo largo de "
+ "cada lado; pero ahora son círculos, y los lados se doblan al revés: hacia el centro."},
 {23, "Ilusión de Bourdon", "Benjamin Bourdon", 1902,
  "Los dos triángulos largos se tocan por la punta. El borde superior del triángulo de la izquierda y el "
  "borde inferior del de la derecha están sobre la misma recta, pero la vemos doblada en el punto de unión.\n\n"
@@ -175,12 +175,13 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "inclinados."},
 {35, "Ilusión de Giovanelli", "Guido Giovanelli", 1966,
  "Los puntos negros están en una línea recta. Como cada uno está dentro de un círculo, y los círculos "
- "están a alturas distintas, los puntos parecen subir y bajar.\n\n"
+ "están a alturas distintas, los puntos parecen subir y bajar: cada punto parece desplazado hacia el "
+ "centro de su círculo.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
 {36, "Cuadros inclinados", "", 0,
- "Una cuadrícula de cuadros negros, con dos pequeños cuadros blancos en dos esquinas opuestas de cada uno. "
+ "Una cuadrícula de cuadros negros con dos esquinas opuestas recortadas. "
  "Las filas son horizontales y paralelas, pero parecen inclinadas, unas hacia un lado y otras hacia el otro.\n\n"
- "Compare dos filas vecinas: los cuadros pequeños ocupan las otras dos esquinas, y la inclinación cambia "
+ "Compare dos filas vecinas: los recortes ocupan las otras dos esquinas, y la inclinación cambia "
  "de sentido."},
 {37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 1948,
  "Las dos varillas son verticales. La del marco inclinado parece inclinarse hacia el lado contrario; "
@@ -199,15 +200,15 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Según Vitruvio, los arquitectos griegos conocían estas ilusiones: una columna recta parece más delgada "
  "en el centro, y un suelo plano muy largo parece hundido.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
- "el éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
+ "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
  "para que el templo se vea recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 0,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
  "Si dos líneas forman en el ojo imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los casos, y la discusión sigue abierta."},
 {42, "¿Por qué nos engañan estas figuras?", "", 0,
- "El ojo no mide: compara. Compara cada línea con las que la rodean, cada ángulo con su vecino y cada "
- "figura con la profundidad que cree ver.\n\n"
+ "El ojo no mide: compara. Compara cada línea con las que la rodean, cada ángulo con su vecino y juzga cada "
+ "figura según la profundidad que cree ver.\n\n"
  "Casi siempre esas comparaciones nos ayudan a ver bien el mundo. En estas figuras, dibujadas a propósito, "
  "nos llevan a error."},
 
@@ -640,9 +641,12 @@ constexpr Construction kConstructions[] = {
      "la prolongación aparente."},
 {29, "Tablero de 11,6 × 5 unidades: seis filas de doce baldosas de 0,97 unidades de ancho, negras y "
      "blancas alternas, cada fila desplazada media baldosa respecto de la anterior. Líneas de mortero "
-     "negras de 0,06 unidades entre las filas y también encima de la primera y debajo de la última."},
-{30, "Como en R. L. Gregory y P. Heard (1979): el tablero de la página 29, con el mortero gris (136), "
-     "entre el negro y el blanco de las baldosas, y de 0,08 unidades, una novena parte del alto de una fila."},
+     "negras de 0,06 unidades entre las filas, y un marco del mismo grosor alrededor del tablero (encima "
+     "de la primera fila, debajo de la última y a los dos lados)."},
+{30, "Como en R. L. Gregory y P. Heard (1979): el tablero de la página 29, "
+     "del mismo tamaño, en el mismo lugar y con el mortero y el marco del mismo grosor (0,06 unidades, "
+     "algo menos de una duodécima parte del alto de una fila); solo cambia el color del mortero: gris "
+     "(136), entre el negro y el blanco de las baldosas."},
 
 // ---- pages 31-58 ----
 {31, "Once anillos concéntricos de baldosas entre un radio interior de 1,25 y uno exterior de 3,05 "
@@ -668,7 +672,8 @@ constexpr Construction kConstructions[] = {
      "un marco luminoso en una habitación a oscuras."},
 {38, "Cinco barras grises (142) de 2,5 veces el alto de los huecos blancos que las separan. En cada hueco, "
      "ocho cuñas negras triangulares: un cateto vertical que llena el hueco, otro de 3,6 huecos pegado a la barra "
-     "de arriba y una hipotenusa que cruza el hueco a unos 15,5°; paso de 3,9 huecos. Todas las cuñas de todos "
+     "de arriba y una hipotenusa que cruza el hueco a unos 15,5°; paso de 3,9 huecos; la primera cuña de "
+     "cada hueco empieza justo en el extremo izquierdo de las barras. Todas las cuñas de todos "
      "los huecos tienen la misma orientación: según la regla de Kitaoka, Pinna y Brelstaff (2004), las "
      "inclinaciones de elementos con la misma polaridad de contraste, alineados, se suman; si se alternan, se "
      "anulan (el segundo dibujo de la página 39)."},

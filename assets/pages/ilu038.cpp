@@ -9,7 +9,7 @@ namespace ilu038_page {
 
 // In units of one gap's height: five grey bars two and a half gaps high; in every gap a row of black
 // wedges, each filling the gap under the bar above at its left end and running out to a point on
-// the bar below, so that its slanted edge crosses the gap at about 22 degrees. Every wedge of every
+// the bar below, so that its slanted edge crosses the gap at about 15.5 degrees. Every wedge of every
 // gap leans the same way: the slants add up along each gap, and all the bars seem to tilt together.
 constexpr int kBars = 5;
 constexpr double kBar = 2.5, kGap = 1, kWedge = 3.6, kPitch = 3.9;
@@ -29,8 +29,9 @@ void ilu038(Page& page)
     for (int i = 0; i < kBars; ++i)
         f.rect(QRectF(left, top + i * (kBar + kGap), kWidth, kBar));
     page.fillOnly(Qt::black);
-    // The row of wedges centred on the bars: the white after the last wedge as wide as before the first.
-    const double first = left + (kPitch - kWedge) / 2 + (kWidth - kWedges * kPitch) / 2;
+    // Each row starts with a wedge flush with the bars' left end, so no white sliver opens there; the
+    // row ends with the last wedge's point and one pitch's white, as between the wedges.
+    const double first = left;
     for (int g = 0; g + 1 < kBars; ++g) {
         const double y0 = top + g * (kBar + kGap) + kBar, y1 = y0 + kGap;
         for (int k = 0; k < kWedges; ++k) {

@@ -62,6 +62,21 @@ void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double 
     f.canvas().fillOnly(mortarColour);
     for (int r = framed ? 0 : 1; r <= (framed ? rows : rows - 1); ++r)
         f.rect(QRectF(units.left(), top + r * (course + mortar) - mortar, units.width(), mortar));
+    if (framed) {
+        f.rect(QRectF(units.left(), units.top(), mortar, units.height()));
+        f.rect(QRectF(units.right() - mortar, units.top(), mortar, units.height()));
+    }
+}
+
+void munsterbergBoard(Page& page, const QColor& mortarColour)
+{
+    const QRectF space = page.standard(Arrangement::TextTop);
+    // The space under the longer of the two texts (page 30's), so that the board stands at the same
+    // place and size on both pages.
+    constexpr double boardTop = 1910;
+    Q_ASSERT(space.top() <= boardTop);
+    Figure f = Figure::fitted(page, QRectF(QPointF(space.left(), boardTop), space.bottomRight()), 12, 5.2);
+    cafeWall(f, QRectF(-5.8, -2.5, 11.6, 5), 6, 12, 0.06, mortarColour, 0.5, true);
 }
 
 void neckerCube(Figure& f, const QRectF& front, QPointF depth, double thickness)

@@ -27,9 +27,14 @@ void ebbinghaus(Figure& f, QPointF centre, double centreRadius, int count, doubl
 
 // A wall of `rows` courses of black and white tiles with mortar lines of `mortar` thickness in
 // `mortarColour`; every other course is shifted by `shift` tiles. A `framed` wall has a mortar line
-// above its first course and below its last as well, so that its white tiles do not run into the page.
+// all round it as well, so that its white tiles do not run into the page.
 void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double mortar, const QColor& mortarColour,
               double shift, bool framed = false);
+
+// The standard page with the framed board of Münsterberg's figure and the café wall under its text:
+// six courses of twelve tiles. Both pages draw it at the same place, size and mortar width, so that
+// they differ only in `mortarColour`.
+void munsterbergBoard(Page& page, const QColor& mortarColour);
 
 // A wire cube with all twelve edges, `thickness` units wide, drawn as one shape so that the corners
 // are mitred and clean where three edges meet: the square `front` and its copy moved by `depth`.

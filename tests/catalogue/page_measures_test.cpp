@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -71,20 +72,27 @@ TEST(PageMeasures, PatchesThatLookDifferentAreAlike)
     }
 }
 
-// The dark runs (start, end) of a row of the rendered page, in pixels.
-std::vector<std::pair<int, int>> darkRuns(int page, int y)
+// The dark runs (first, last) among the pixels at(from) ... at(to - 1) of the rendered page.
+template <typename At>
+std::vector<std::pair<int, int>> darkRunsAlong(int page, At at, int from, int to)
 {
     const QImage& image = rendered(page);
     std::vector<std::pair<int, int>> runs;
-    for (int x = 0; x < image.width(); ++x) {
-        if (qGray(image.pixel(x, y)) > 160)
+    for (int i = from; i < to; ++i) {
+        if (qGray(image.pixel(at(i))) > 160)
             continue;
-        if (runs.empty() || runs.back().second != x - 1)
-            runs.push_back({x, x});
+        if (runs.empty() || runs.back().second != i - 1)
+            runs.push_back({i, i});
         else
-            runs.back().second = x;
+            runs.back().second = i;
     }
     return runs;
+}
+
+// The dark runs (start, end) of a row of the rendered page, in pixels.
+std::vector<std::pair<int, int>> darkRuns(int page, int y)
+{
+    return darkRunsAlong(page, [y](int x) { return QPoint(x, y); }, 0, rendered(page).width());
 }
 
 // The first row, from the top, in which column x of the rendered page is dark.
@@ -121,6 +129,103 @@ TEST(PageMeasures, BlindSpotTargetsLieInTheBlindSpot)
     EXPECT_GT(degrees(line[2].second), 21.0) << "the line ends too close to the blind spot";
     EXPECT_GT(degrees(disc[1].first), 13.0) << "the disc starts before the blind spot";
     EXPECT_LT(degrees(disc[1].second), 18.0) << "the disc runs past the blind spot";
+}
+
+// The dark runs (start, end) of a column of the rendered page between two rows, in pixels.
+std::vector<std::pair<int, int>> darkColumnRuns(int page, int x, int top, int bottom)
+{
+    return darkRunsAlong(page, [x](int y) { return QPoint(x, y); }, top, bottom);
+}
+
+// Whether a line's runs include one longer than `length`: along a line of mortar.
+bool alongMortar(const std::vector<std::pair<int, int>>& runs, int length)
+{
+    return std::any_of(runs.begin(), runs.end(), [&](const auto& r) { return r.second - r.first > length; });
+}
+
+// Whether two lists of runs are the same but for a pixel at either end (anti-aliasing).
+bool sameRuns(const std::vector<std::pair<int, int>>& a, const std::vector<std::pair<int, int>>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i].first - b[i].first) > 1 || std::abs(a[i].second - b[i].second) > 1)
+            return false;
+    return true;
+}
+
+// Pages 29 and 30: the café wall is Münsterberg's board with grey mortar instead of black, and
+// nothing else changed: tiles and mortar lines lie at the same pixels (grey counts as dark, as black
+// does). Both boards are framed all round, so that every course ends at the same edge, whether it
+// starts with a white tile or a black one.
+TEST(PageMeasures, CafeWallDiffersFromMunsterbergOnlyInTheMortar)
+{
+    const QImage& image = rendered(29);
+    const int top = 1950 * image.height() / 4328, bottom = 3960 * image.height() / 4328;
+    int rows = 0, columns = 0;
+    std::vector<int> lefts, rights;  // where each row of page 29 starts and ends
+    for (int y = top; y < bottom; y += 5) {
+        const auto black = darkRuns(29, y);
+        if (!black.empty()) {
+            lefts.push_back(black.front().first);
+            rights.push_back(black.back().second);
+        }
+        if (alongMortar(black, image.width() / 4))
+            continue;  // the mortar lines are compared column by column
+        rows += !black.empty();
+        EXPECT_TRUE(sameRuns(black, darkRuns(30, y))) << "row " << y << ": the tiles of pages 29 and 30 differ: " << black.size() << " runs against " << darkRuns(30, y).size();
+    }
+    for (int x = 0; x < image.width(); x += 5) {
+        const auto black = darkColumnRuns(29, x, top, bottom);
+        if (alongMortar(black, (bottom - top) / 2))
+            continue;  // the frame at the sides
+        columns += black.size() > 2;
+        EXPECT_TRUE(sameRuns(black, darkColumnRuns(30, x, top, bottom))) << "column " << x << ": the mortar of pages 29 and 30 differs";
+    }
+    EXPECT_GT(rows, 50) << "page 29 has no board below its text";
+    for (const auto* edge : {&lefts, &rights}) {
+        const auto [lo, hi] = std::minmax_element(edge->begin(), edge->end());
+        EXPECT_LE(*hi - *lo, 1) << "the courses of the board end at different places: it has no frame";
+    }
+    EXPECT_GT(columns, 100) << "page 29 has no board below its text";
+
+    int greyMortar = 0, blackMortar = 0;
+    for (int y = top; y < bottom; ++y) {
+        const int x = image.width() / 2;
+        const QRgb a = image.pixel(x, y), b = rendered(30).pixel(x, y);
+        if (qGray(a) < 40 && std::abs(qGray(b) - 0x88) < 12)
+            ++greyMortar;
+        if (qGray(a) < 40 && qGray(b) < 40)
+            ++blackMortar;
+    }
+    EXPECT_GT(greyMortar, 20) << "page 30's mortar is not grey where page 29's is black";
+}
+
+// Page 38: in every gap the row of wedges starts with a wedge flush with the bars' left end, so
+// that no white sliver opens between the end of the bars and the first wedge.
+TEST(PageMeasures, WedgesStartAtTheBarsLeftEnd)
+{
+    const QImage& image = rendered(38);
+    // The first bar: the first row under the text that is one long grey run.
+    int top = 0;
+    std::vector<std::pair<int, int>> bar;
+    for (int y = 0; y < image.height() && bar.empty(); ++y) {
+        const auto runs = darkRuns(38, y);
+        if (runs.size() == 1 && runs.front().second - runs.front().first > image.width() / 2) {
+            top = y;
+            bar = runs;
+        }
+    }
+    ASSERT_FALSE(bar.empty()) << "page 38 has no bars";
+    int gapRows = 0;
+    for (int y = top; y < 3960 * image.height() / 4328; ++y) {
+        const auto runs = darkRuns(38, y);
+        if (runs.size() < 2)
+            continue;  // a bar, or below the figure
+        ++gapRows;
+        EXPECT_NEAR(runs.front().first, bar.front().first, 1) << "row " << y << ": the first wedge does not start at the bars' end";
+    }
+    EXPECT_GT(gapRows, 40) << "page 38 has no wedges between its bars";
 }
 
 }  // namespace
