@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "rendered_page.h"
 #include "assets/drawings.h"
 #include "metafile/wmf.h"
 #include "metafile_scan.h"
@@ -22,17 +23,8 @@ constexpr QSize kPicture(1776, 1248);
 
 QImage renderedFigures(int page)
 {
-    const QString name = QStringLiteral("ilu%1").arg(page, 3, 10, QLatin1Char('0'));
-    const wmf::ReadResult read = wmf::read(scan::withoutText(assets::drawing(name)));
-    QImage image(kPicture, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (!read.document) {
-        ADD_FAILURE() << name.toStdString() << " unreadable";
-        return image;
-    }
-    QPainter painter(&image);
-    wmf::render(*read.document, painter, QRectF(image.rect()));
-    return image;
+    const QString name = rendered::pageName(page);
+    return rendered::drawing(scan::withoutText(assets::drawing(name)), kPicture, false, name);
 }
 
 bool near(QRgb c, QRgb target)

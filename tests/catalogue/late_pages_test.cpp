@@ -12,28 +12,16 @@
 #include <functional>
 #include <vector>
 
+#include "rendered_page.h"
 #include "assets/drawings.h"
 #include "metafile/wmf.h"
 
 namespace {
 
-QString pageName(int n) { return QStringLiteral("ilu%1").arg(n, 3, 10, QLatin1Char('0')); }
+using rendered::pageName;
 
 // The page as the export shows it: 1920 x 1349, the picture box's proportions.
-QImage rendered(int n, QSize size = QSize(1920, 1349))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const wmf::ReadResult read = wmf::read(assets::drawing(pageName(n)));
-    if (!read.document) {
-        ADD_FAILURE() << "page " << n << " unreadable";
-        return image;
-    }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    wmf::render(*read.document, painter, QRectF(image.rect()));
-    return image;
-}
+QImage rendered(int n, QSize size = QSize(1920, 1349)) { return rendered::page(n, size); }
 
 bool near(QRgb c, QColor want, int tolerance)
 {

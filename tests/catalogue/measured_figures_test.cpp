@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "rendered_page.h"
 #include "assets/drawings.h"
 #include "metafile/wmf.h"
 
@@ -19,20 +20,7 @@ namespace {
 
 // The page drawing rendered at a quarter of its picture box in twips (8880 x 6240), so that a
 // pixel is as long across as down and circles come out round.
-QImage renderedPage(int n)
-{
-    const wmf::ReadResult read = wmf::read(assets::drawing(QStringLiteral("ilu%1").arg(n, 3, 10, QLatin1Char('0'))));
-    QImage image(2220, 1560, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (!read.document) {
-        ADD_FAILURE() << "page " << n << " unreadable";
-        return image;
-    }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    wmf::render(*read.document, painter, QRectF(image.rect()));
-    return image;
-}
+QImage renderedPage(int n) { return rendered::page(n, QSize(2220, 1560)); }
 
 double linear(int channel)
 {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "rendered_page.h"
 #include "assets/drawings.h"
 #include "metafile/wmf.h"
 
@@ -26,14 +27,7 @@ const QImage& rendered(int page)
     auto it = cache.find(page);
     if (it != cache.end())
         return it->second;
-    QImage image(1920, 1349, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const wmf::ReadResult read = wmf::read(assets::drawing(QStringLiteral("ilu%1").arg(page, 3, 10, QLatin1Char('0'))));
-    if (read.document) {
-        QPainter painter(&image);
-        wmf::render(*read.document, painter, QRectF(image.rect()));
-    }
-    return cache.emplace(page, image).first->second;
+    return cache.emplace(page, rendered::page(page, QSize(1920, 1349), false)).first->second;
 }
 
 // The colour of a patch of 7 x 7 pixels around a point given in logical page units; invalid when
