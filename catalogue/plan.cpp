@@ -359,9 +359,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Ninguna parte del dibujo es transparente: el ojo explica los grises como una lámina que deja pasar parte de la luz."},
 {75, "Sombras coloreadas", "", 0,
  "El cilindro recibe luz roja por la izquierda y luz blanca por la derecha. Donde tapa la luz blanca, "
- "su sombra solo recibe luz roja y es roja. Donde tapa la luz roja, solo llega luz blanca: esa sombra es "
- "gris, pero sobre el suelo rojo parece teñida de verde azulado, tanto más cuanto más tiempo se mira.\n\n"
- "La sombra se tiñe del color complementario del que la rodea."},
+ "su sombra solo recibe luz roja y es de un rojo más oscuro que el suelo. Donde tapa la luz roja, solo "
+ "llega luz blanca: esa sombra es de un gris neutro, pero sobre el suelo rojo parece teñida de verde "
+ "azulado, tanto más cuanto más tiempo se mira.\n\n"
+ "La sombra se tiñe del color complementario del que la rodea. Goethe describió con detalle estas "
+ "sombras de colores en su Teoría de los colores (1810)."},
 {76, "Rojo y azul a distinta profundidad", "", 0,
  "Sobre fondo negro, a la mayoría de las personas los discos rojos les parecen más cercanos que los "
  "anillos azules que los rodean, como si flotaran delante de la pantalla. A algunas les ocurre al revés.\n\n"
@@ -750,16 +752,18 @@ constexpr Construction kConstructions[] = {
      "mismo gris (128): a la izquierda en el sitio de una casilla negra, a la derecha en el de una blanca "
      "(una prueba mide que los dos grises son iguales)."},
 {75, "Escena iluminada por suma de dos luces, calculada en luz lineal: una lámpara roja delante a la "
-     "izquierda y una blanca delante a la derecha, a 55° de la línea de mirada y 40° sobre el suelo. En el "
-     "suelo, la roja aporta (0,38; 0; 0) y la blanca (0,22; 0,22; 0,22): el suelo, con las dos, es "
-     "(203, 129, 129). La sombra de la lámpara roja solo recibe luz blanca y es gris neutro (129), con tres "
-     "cuartos de la luminancia del suelo, para que se note su color y no su oscuridad; la de la blanca solo "
-     "recibe luz roja, (166, 0, 0). Las dos son más oscuras que el suelo, y el suelo es la suma de las dos "
-     "(una prueba lo mide en la página dibujada). Cada sombra es la base del cilindro barrida "
-     "sobre el suelo lejos de su lámpara, empieza bajo el pie y tiene un borde suave que se ensancha al "
-     "alejarse de él. El cilindro, de radio 0,6 y alto 2,3 unidades, recibe cada luz según el coseno del "
-     "ángulo con su superficie: rojo a la izquierda, gris neutro a la derecha, rosado en medio, sin "
-     "escalones. El suelo ocupa la mitad derecha de la página."},
+     "izquierda, baja (55° de la línea de mirada, 22° sobre el suelo), y una blanca delante a la derecha "
+     "(45° y 45°). En el suelo, la roja aporta (0,625; 0; 0) y la blanca (0,127; 0,127; 0,127): el suelo, "
+     "con las dos, es un rojo claro y bastante saturado (225, 100, 100). La sombra de la lámpara roja solo "
+     "recibe luz blanca y es gris neutro (100), con unas tres cuartas partes de la claridad (L*) del suelo, "
+     "para que se note su color y no su oscuridad; como la lámpara roja está baja, esa sombra es larga y "
+     "ancha. La de la blanca solo recibe luz roja y es un rojo más oscuro, (207, 0, 0). Las dos son más "
+     "oscuras que el suelo, y el suelo es la suma de las dos (una prueba lo mide en la página dibujada). "
+     "Cada sombra es la base del cilindro barrida sobre el suelo lejos de su lámpara, empieza bajo el pie "
+     "y tiene un borde suave que se ensancha al alejarse de él. El cilindro, de radio 0,7 y alto 2 "
+     "unidades, visto desde unos 33° sobre el suelo, recibe cada luz según el coseno del ángulo con su "
+     "superficie: rojo a la izquierda, gris neutro a la derecha, sin escalones. El suelo ocupa la mitad "
+     "derecha de la página."},
 {77, "Veintidós franjas verticales de 0,5 unidades, rojo (224, 48, 48) y verde (48, 135, 48) alternos, "
      "de la misma luminancia relativa (0,18). En el centro, una diana de siete anillos de 0,2 unidades, "
      "verde el exterior y verde el disco central: su radio, 1,4, es un número entero de anillos."},

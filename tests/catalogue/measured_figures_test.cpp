@@ -78,11 +78,19 @@ TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
     }
 }
 
+// CIE lightness L* (0 to 100) of a colour.
+double lightness(QRgb c)
+{
+    const double y = luminance(c);
+    return y > 216.0 / 24389 ? 116 * std::cbrt(y) - 16 : y * 24389.0 / 27;
+}
+
 // Page 75: the scene is lit by a red lamp and a white lamp whose lights add up. The shadow of the
 // red lamp is lit by white light alone and is a neutral grey; the shadow of the white lamp is lit
 // by red light alone; the floor, lit by both, is in linear light the sum of the two shadows, and
-// brighter than either, but the grey one only a little, so that its colour and not its darkness
-// is what shows. (A grey with more green than the floor would be no shadow but paint.)
+// brighter than either. The floor is a clear red, not a pink, and the grey shadow keeps about
+// three quarters of its lightness, so that its colour and not its darkness is what shows. (A grey
+// with more green than the floor would be no shadow but paint.)
 TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
 {
     const QImage image = renderedPage(75);
@@ -99,7 +107,9 @@ TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
     EXPECT_NEAR(linear(qGreen(lit)), linear(qGreen(grey)) + linear(qGreen(red)), 0.005) << "green";
     EXPECT_NEAR(linear(qBlue(lit)), linear(qBlue(grey)) + linear(qBlue(red)), 0.005) << "blue";
     EXPECT_LT(luminance(grey), luminance(lit));
-    EXPECT_GT(luminance(grey), 0.7 * luminance(lit)) << "the grey shadow is too dark beside the floor";
+    EXPECT_GT(lightness(grey), 0.7 * lightness(lit)) << "the grey shadow is too dark beside the floor";
+    EXPECT_LT(lightness(grey), 0.8 * lightness(lit)) << "the floor is too pale a red";
+    EXPECT_GT(qRed(lit) - qGreen(lit), 110) << "the floor reads pink, not red";
     EXPECT_LT(luminance(red), luminance(lit));
 }
 
