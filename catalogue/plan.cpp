@@ -371,8 +371,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "óptico del ojo, las imágenes roja y azul caen algo desplazadas en la retina, en sentidos opuestos en los "
  "dos ojos: el cerebro toma esa diferencia por una diferencia de distancia."},
 {77, "Colores que vibran", "", 0,
- "Franjas de colores opuestos (rojo y verde), con el mismo brillo, parecen vibrar en sus bordes. "
- "La mirada no encuentra dónde detenerse.\n\n"
+ "Franjas estrechas de rojo y verde, dos colores opuestos con el mismo brillo, parecen vibrar en sus "
+ "bordes, y lo mismo los anillos de la diana del centro. La mirada no encuentra dónde detenerse.\n\n"
  "Los pintores del arte óptico aprovecharon este efecto."},
 {78, "Curva de Campbell y Robson", "Fergus Campbell y John Robson", 1968,
  "Hacia la derecha las rayas son más finas y hacia arriba, más tenues. A la misma altura todas tienen el "
@@ -764,9 +764,10 @@ constexpr Construction kConstructions[] = {
      "unidades, visto desde unos 33° sobre el suelo, recibe cada luz según el coseno del ángulo con su "
      "superficie: rojo a la izquierda, gris neutro a la derecha, sin escalones. El suelo ocupa la mitad "
      "derecha de la página."},
-{77, "Veintidós franjas verticales de 0,5 unidades, rojo (224, 48, 48) y verde (48, 135, 48) alternos, "
-     "de la misma luminancia relativa (0,18). En el centro, una diana de siete anillos de 0,2 unidades, "
-     "verde el exterior y verde el disco central: su radio, 1,4, es un número entero de anillos."},
+{77, "Sesenta y cuatro franjas verticales de 11/64 de unidad (unos 9 píxeles al tamaño de lectura), "
+     "rojo (240, 20, 20) y verde (20, 140, 20) saturados y alternos, de la misma luminancia relativa "
+     "(0,19; una prueba la mide en la página dibujada, con el ancho de las franjas). En el centro, una "
+     "diana de once anillos del mismo ancho que las franjas, verde el exterior y verde el disco central."},
 {78, "Red sinusoidal de Campbell y Robson (1968): la frecuencia crece de forma exponencial de izquierda a "
      "derecha, de 1,5 a 96 ciclos a lo ancho del gráfico (unos 3,5 píxeles por ciclo al tamaño de lectura, "
      "para que las rayas más finas no vibren con los píxeles de la pantalla); "

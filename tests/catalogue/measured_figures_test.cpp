@@ -78,6 +78,57 @@ TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
     }
 }
 
+// Colours that vibrate against each other do so when they differ in hue alone: the commonest
+// pixel of each colour has one relative luminance, and the stripes, seen at the reader's size
+// (632 pixels across the page), are narrow: 8 to 10 pixels.
+TEST(MeasuredFigures, VibratingStripesAreNarrowAndOfOneLuminance)
+{
+    const struct {
+        int page;
+        bool (*first)(QRgb);
+        bool (*second)(QRgb);
+        const char* what;
+    } cases[] = {
+        {77, reddish, greenish, "red and green stripes"},
+    };
+    for (const auto& c : cases) {
+        const QImage image = renderedPage(c.page);
+        int firstPixels = 0, secondPixels = 0;
+        const QRgb first = commonest(image, c.first, &firstPixels);
+        const QRgb second = commonest(image, c.second, &secondPixels);
+        ASSERT_GT(firstPixels, 100000) << "page " << c.page << ", " << c.what;
+        ASSERT_GT(secondPixels, 100000) << "page " << c.page << ", " << c.what;
+        EXPECT_NEAR(luminance(first), luminance(second), 0.01) << "page " << c.page << ", " << c.what;
+
+        // The runs of one colour along a row just above the stripes' lower end, which the target
+        // in the middle does not reach.
+        int top = image.height(), bottom = 0;
+        for (int y = 0; y < image.height(); ++y)
+            if (c.first(image.pixel(image.width() / 10, y) & 0xFFFFFF))
+                top = std::min(top, y), bottom = std::max(bottom, y);
+        ASSERT_LT(top, bottom) << "page " << c.page << " has no stripes at its left";
+        const int y = bottom - (bottom - top) / 50;
+        std::vector<int> runs;
+        int run = 0;
+        bool previous = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y) & 0xFFFFFF;
+            const bool inFirst = c.first(px);
+            if (inFirst)
+                ++run;
+            else if (previous)
+                runs.push_back(run), run = 0;
+            previous = inFirst;
+        }
+        ASSERT_GT(runs.size(), 20u) << "page " << c.page << ", " << c.what;
+        const double readerPixel = image.width() / 632.0;
+        for (size_t i = 1; i + 1 < runs.size(); ++i) {  // the end ones may be cut by the frame
+            EXPECT_GE(runs[i] / readerPixel, 8.0) << "page " << c.page << ", stripe " << i;
+            EXPECT_LE(runs[i] / readerPixel, 10.0) << "page " << c.page << ", stripe " << i;
+        }
+    }
+}
+
 // CIE lightness L* (0 to 100) of a colour.
 double lightness(QRgb c)
 {
