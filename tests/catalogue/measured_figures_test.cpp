@@ -129,6 +129,49 @@ TEST(MeasuredFigures, VibratingStripesAreNarrowAndOfOneLuminance)
     }
 }
 
+// Page 68: the watercolour effect. Each shape's outline is two thin lines of one width, a dark
+// purple and a light orange, side by side; the area they enclose is as white as the page. Both
+// lines cover the same area, and where the row through a shape's middle crosses them, each is
+// 1.5 to 4.5 pixels wide at the reader's size.
+TEST(MeasuredFigures, WatercolourOutlinesAreTwoThinLinesOfOneWidthAroundWhite)
+{
+    const QImage image = renderedPage(68);
+    auto purple = [](QRgb c) { return qBlue(c) > qGreen(c) + 60 && qRed(c) > qGreen(c) + 40 && qRed(c) < 150; };
+    auto orange = [](QRgb c) { return qRed(c) > 220 && qGreen(c) > 120 && qGreen(c) < 200 && qBlue(c) < 100; };
+    const double readerPixel = image.width() / 632.0;
+    for (const bool left : {true, false}) {
+        const int x0 = left ? 0 : image.width() / 2, x1 = left ? image.width() / 2 : image.width();
+        QRect box;
+        int purplePixels = 0, orangePixels = 0;
+        for (int y = image.height() / 3; y < image.height(); ++y)
+            for (int x = x0; x < x1; ++x) {
+                const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+                if (purple(c))
+                    ++purplePixels, box |= QRect(x, y, 1, 1);
+                else if (orange(c))
+                    ++orangePixels;
+            }
+        const char* side = left ? "left" : "right";
+        ASSERT_GT(purplePixels, 5000) << side;
+        EXPECT_NEAR(double(orangePixels) / purplePixels, 1.0, 0.15) << side << ": the lines differ in width";
+        EXPECT_EQ(image.pixel(box.center()) & 0xFFFFFF, 0xFFFFFFu) << side << ": the inside is not white";
+
+        // Along the middle row, from the outside in at the shape's left: the runs of each colour.
+        const int y = box.center().y();
+        int purpleRun = 0, orangeRun = 0;
+        for (int x = box.left() - 5; x < box.center().x(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            purpleRun += purple(c), orangeRun += orange(c);
+            if (c == 0xFFFFFFu && purpleRun && orangeRun)
+                break;
+        }
+        for (const int run : {purpleRun, orangeRun}) {
+            EXPECT_GE(run / readerPixel, 1.5) << side;
+            EXPECT_LE(run / readerPixel, 4.5) << side;
+        }
+    }
+}
+
 // CIE lightness L* (0 to 100) of a colour.
 double lightness(QRgb c)
 {
