@@ -260,20 +260,20 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En esta sección veremos el contraste de brillo y de color, los bordes que el ojo refuerza, las manchas "
  "que aparecen donde no hay nada y figuras que desaparecen."},
 {53, "Contraste simultáneo", "", 0,
- "Los dos cuadrados pequeños tienen el mismo gris. Sobre el fondo negro parece claro; sobre el fondo "
- "blanco parece oscuro.\n\n"
+ "Los dos cuadrados pequeños tienen el mismo gris. El de la izquierda, sobre el fondo negro, parece "
+ "claro; el de la derecha, sobre el fondo blanco, parece oscuro.\n\n"
  "Si mira los dos cuadrados por dos agujeros hechos en una hoja de papel, verá que los grises son iguales."},
 {54, "Contraste sobre un degradado", "", 0,
  "La barra horizontal tiene el mismo gris de un extremo a otro. Como el fondo pasa del negro al blanco, "
  "la barra parece clara a la izquierda y oscura a la derecha.\n\n"
  "Cada punto de la barra se compara con el fondo que tiene al lado."},
 {55, "Contraste simultáneo de color", "Michel Eugène Chevreul", 1839,
- "Los dos cuadrados del centro tienen el mismo gris. Sobre el fondo rojo parece verdoso; "
- "sobre el fondo verde parece rosado. El gris, el rojo y el verde son igual de luminosos: solo cambia el "
- "tono.\n\n"
- "El químico Chevreul lo estudió en la manufactura de tapices de los Gobelinos, en París: llegaban "
- "quejas de que los tintes, sobre todo los negros, salían apagados; Chevreul vio que el defecto no "
- "estaba en el tinte sino en los colores vecinos."},
+ "Los dos cuadrados pequeños tienen el mismo gris. El de la izquierda, sobre el fondo rojo, parece "
+ "verdoso; el de la derecha, sobre el fondo verde, parece rosado. El gris, el rojo y el verde son igual "
+ "de luminosos: solo cambia el tono.\n\n"
+ "El químico Chevreul estudió este contraste en la manufactura de tapices de los Gobelinos, en París, "
+ "donde dirigía el taller de tintes: llegaban quejas de que las lanas teñidas, sobre todo las negras, "
+ "salían apagadas; Chevreul vio que el defecto no estaba en el tinte sino en los colores vecinos."},
 {56, "Colores y grises", "", 0,
  "Las ilusiones de contraste no solamente se dan entre blanco y negro. En este ejercicio se puede "
  "visualizar la percepción de brillo de cuadros de un cierto color variando el brillo de las bandas grises."},
@@ -325,7 +325,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {66, "Cruz separable", "", 0,
  "Por medio del cursor separe las ramas de la cruz para visualizar la variación del efecto luminoso central."},
 {67, "Color neón", "Dario Varin y Harrie van Tuijl", 0,
- "Es una rejilla fina de líneas negras cuyos tramos son rojos dentro de un círculo que no está dibujado. "
+ "Una rejilla fina de líneas negras tiene rojos los tramos que caen dentro de un círculo que no está dibujado. "
  "Entre los tramos rojos, el blanco parece teñido de rojo, como el resplandor de un tubo de neón.\n\n"
  "El color se extiende por el blanco hasta un borde que nadie ha dibujado. Lo describieron Dario Varin "
  "en 1971 y Harrie van Tuijl en 1975."},
@@ -412,7 +412,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "franja tiene un solo gris en toda su superficie, pero a lo largo de las diagonales aparece una "
  "cruz en forma de X, más clara que el resto.\n\n"
  "En las esquinas, cada franja gris tiene alrededor más superficie oscura que en los lados, y el ojo "
- "la ve más clara. El pintor Victor Vasarely usó este efecto en sus cuadros en los años sesenta."},
+ "la ve más clara. El pintor Victor Vasarely usó este efecto en sus cuadros de los años sesenta, como "
+ "Arcturus II (1966)."},
 {87, "Contraste del contraste", "Charles Chubb, George Sperling y Joshua Solomon", 1989,
  "Los dos discos de textura son idénticos, cuadro por cuadro. El de la izquierda, rodeado de una "
  "textura muy contrastada, parece apagado y gris; el de la derecha, sobre un gris liso, parece "
@@ -794,7 +795,7 @@ constexpr Construction kConstructions[] = {
      "los bordes en medio grueso, de modo que las esquinas del marco son rectas."},
 
 // ---- pages 86-99 and 105 ----
-{86, "Como los cuadrados anidados de Vasarely (Arcturus, años sesenta), medidos por Troncoso, "
+{86, "Como los cuadrados anidados de Vasarely (Arcturus II, 1966), medidos por Troncoso, "
      "Macknik y Martinez-Conde (2005): 24 cuadrados concéntricos de gris uniforme, cada uno menor "
      "que el anterior en 1/24 del lado total y más claro en un escalón igual, del negro (0) del "
      "exterior al blanco (255) del centro. Cada franja mide unos 6 píxeles con la página a 632 de "
