@@ -260,20 +260,20 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En esta sección veremos el contraste de brillo y de color, los bordes que el ojo refuerza, las manchas "
  "que aparecen donde no hay nada y figuras que desaparecen."},
 {53, "Contraste simultáneo", "", 0,
- "Los dos cuadrados pequeños tienen el mismo gris. Sobre el fondo negro parece claro; sobre el fondo "
- "blanco parece oscuro.\n\n"
+ "Los dos cuadrados pequeños tienen el mismo gris. El de la izquierda, sobre el fondo negro, parece "
+ "claro; el de la derecha, sobre el fondo blanco, parece oscuro.\n\n"
  "Si mira los dos cuadrados por dos agujeros hechos en una hoja de papel, verá que los grises son iguales."},
 {54, "Contraste sobre un degradado", "", 0,
  "La barra horizontal tiene el mismo gris de un extremo a otro. Como el fondo pasa del negro al blanco, "
  "la barra parece clara a la izquierda y oscura a la derecha.\n\n"
  "Cada punto de la barra se compara con el fondo que tiene al lado."},
 {55, "Contraste simultáneo de color", "Michel Eugène Chevreul", 1839,
- "Los dos cuadrados del centro tienen el mismo gris. Sobre el fondo rojo parece verdoso; "
- "sobre el fondo verde parece rosado. El gris, el rojo y el verde son igual de luminosos: solo cambia el "
- "tono.\n\n"
- "El químico Chevreul lo estudió en la manufactura de tapices de los Gobelinos, en París: llegaban "
- "quejas de que los tintes, sobre todo los negros, salían apagados; Chevreul vio que el defecto no "
- "estaba en el tinte sino en los colores vecinos."},
+ "Los dos cuadrados pequeños tienen el mismo gris. El de la izquierda, sobre el fondo rojo, parece "
+ "verdoso; el de la derecha, sobre el fondo verde, parece rosado. El gris, el rojo y el verde son igual "
+ "de luminosos: solo cambia el tono.\n\n"
+ "El químico Chevreul estudió este contraste en la manufactura de tapices de los Gobelinos, en París, "
+ "donde dirigía el taller de tintes: llegaban quejas de que las lanas teñidas, sobre todo las negras, "
+ "salían apagadas; Chevreul vio que el defecto no estaba en el tinte sino en los colores vecinos."},
 {56, "Colores y grises", "", 0,
  "Las ilusiones de contraste no solamente se dan entre blanco y negro. En este ejercicio se puede "
  "visualizar la percepción de brillo de cuadros de un cierto color variando el brillo de las bandas grises."},
@@ -325,7 +325,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {66, "Cruz separable", "", 0,
  "Por medio del cursor separe las ramas de la cruz para visualizar la variación del efecto luminoso central."},
 {67, "Color neón", "Dario Varin y Harrie van Tuijl", 0,
- "Es una rejilla fina de líneas negras cuyos tramos son rojos dentro de un círculo que no está dibujado. "
+ "Una rejilla fina de líneas negras tiene rojos los tramos que caen dentro de un círculo que no está dibujado. "
  "Entre los tramos rojos, el blanco parece teñido de rojo, como el resplandor de un tubo de neón.\n\n"
  "El color se extiende por el blanco hasta un borde que nadie ha dibujado. Lo describieron Dario Varin "
  "en 1971 y Harrie van Tuijl en 1975."},
@@ -359,9 +359,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Ninguna parte del dibujo es transparente: el ojo explica los grises como una lámina que deja pasar parte de la luz."},
 {75, "Sombras coloreadas", "", 0,
  "El cilindro recibe luz roja por la izquierda y luz blanca por la derecha. Donde tapa la luz blanca, "
- "su sombra solo recibe luz roja y es roja. Donde tapa la luz roja, solo llega luz blanca: esa sombra es "
- "gris, pero sobre el suelo rojo parece teñida de verde azulado, tanto más cuanto más tiempo se mira.\n\n"
- "La sombra se tiñe del color complementario del que la rodea."},
+ "su sombra solo recibe luz roja y es de un rojo más oscuro que el suelo. Donde tapa la luz roja, solo "
+ "llega luz blanca: esa sombra es de un gris neutro, pero sobre el suelo rojo parece teñida de verde "
+ "azulado, tanto más cuanto más tiempo se mira.\n\n"
+ "La sombra se tiñe del color complementario del que la rodea. Goethe describió con detalle estas "
+ "sombras de colores en su Teoría de los colores (1810)."},
 {76, "Rojo y azul a distinta profundidad", "", 0,
  "Sobre fondo negro, a la mayoría de las personas los discos rojos les parecen más cercanos que los "
  "anillos azules que los rodean, como si flotaran delante de la pantalla. A algunas les ocurre al revés.\n\n"
@@ -369,8 +371,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "óptico del ojo, las imágenes roja y azul caen algo desplazadas en la retina, en sentidos opuestos en los "
  "dos ojos: el cerebro toma esa diferencia por una diferencia de distancia."},
 {77, "Colores que vibran", "", 0,
- "Franjas de colores opuestos (rojo y verde), con el mismo brillo, parecen vibrar en sus bordes. "
- "La mirada no encuentra dónde detenerse.\n\n"
+ "Franjas estrechas de rojo y verde, dos colores opuestos con el mismo brillo, parecen vibrar en sus "
+ "bordes, y lo mismo los anillos de la diana del centro. La mirada no encuentra dónde detenerse.\n\n"
  "Los pintores del arte óptico aprovecharon este efecto."},
 {78, "Curva de Campbell y Robson", "Fergus Campbell y John Robson", 1968,
  "Hacia la derecha las rayas son más finas y hacia arriba, más tenues. A la misma altura todas tienen el "
@@ -410,7 +412,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "franja tiene un solo gris en toda su superficie, pero a lo largo de las diagonales aparece una "
  "cruz en forma de X, más clara que el resto.\n\n"
  "En las esquinas, cada franja gris tiene alrededor más superficie oscura que en los lados, y el ojo "
- "la ve más clara. El pintor Victor Vasarely usó este efecto en sus cuadros en los años sesenta."},
+ "la ve más clara. El pintor Victor Vasarely usó este efecto en sus cuadros de los años sesenta, como "
+ "Arcturus II (1966)."},
 {87, "Contraste del contraste", "Charles Chubb, George Sperling y Joshua Solomon", 1989,
  "Los dos discos de textura son idénticos, cuadro por cuadro. El de la izquierda, rodeado de una "
  "textura muy contrastada, parece apagado y gris; el de la derecha, sobre un gris liso, parece "
@@ -726,11 +729,13 @@ constexpr Construction kConstructions[] = {
      "lectura) separadas 0,3 (unos 15 píxeles); dentro de un círculo de radio 1,65, que no se dibuja, "
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
      "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
-{68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado (106, 27, 154) y, "
-     "pegada a él por dentro, una línea naranja clara (250, 170, 60), cada una de 0,075 unidades (unos 3 píxeles "
-     "al tamaño de lectura); el contorno ondula en 36 ondas pequeñas y regulares (0,06 unidades de "
-     "amplitud) sobre una forma redondeada de unas 4,5 unidades de ancho y 3,7 de alto. A la derecha, la misma forma con "
-     "el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco puro."},
+{68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado oscuro (88, 16, 120) "
+     "y, pegada a él por dentro, una línea naranja clara y saturada (255, 164, 40), las dos del mismo "
+     "grueso, 0,05 unidades (unos 2,5 píxeles al tamaño de lectura); el contorno ondula en 64 ondas "
+     "pequeñas y regulares de 0,045 unidades de amplitud sobre una forma redondeada de 5,1 unidades de "
+     "ancho y 3,8 de alto, de modo que las dos figuras llenan el ancho de la página. A la derecha, la "
+     "misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco "
+     "puro (una prueba mide el grueso de las líneas y el blanco del interior)."},
 {69, "Dos paneles iguales de 5 × 4,4 unidades, del mismo rojo (212, 42, 42), separados por 0,6 unidades "
      "(unos 20 píxeles al tamaño de lectura) y rodeados cada uno por un marco fino gris medio (128). Cada "
      "uno lleva 15 líneas horizontales de 0,08 unidades cada 0,29: negras a la izquierda, blancas a la "
@@ -750,19 +755,22 @@ constexpr Construction kConstructions[] = {
      "mismo gris (128): a la izquierda en el sitio de una casilla negra, a la derecha en el de una blanca "
      "(una prueba mide que los dos grises son iguales)."},
 {75, "Escena iluminada por suma de dos luces, calculada en luz lineal: una lámpara roja delante a la "
-     "izquierda y una blanca delante a la derecha, a 55° de la línea de mirada y 40° sobre el suelo. En el "
-     "suelo, la roja aporta (0,38; 0; 0) y la blanca (0,22; 0,22; 0,22): el suelo, con las dos, es "
-     "(203, 129, 129). La sombra de la lámpara roja solo recibe luz blanca y es gris neutro (129), con tres "
-     "cuartos de la luminancia del suelo, para que se note su color y no su oscuridad; la de la blanca solo "
-     "recibe luz roja, (166, 0, 0). Las dos son más oscuras que el suelo, y el suelo es la suma de las dos "
-     "(una prueba lo mide en la página dibujada). Cada sombra es la base del cilindro barrida "
-     "sobre el suelo lejos de su lámpara, empieza bajo el pie y tiene un borde suave que se ensancha al "
-     "alejarse de él. El cilindro, de radio 0,6 y alto 2,3 unidades, recibe cada luz según el coseno del "
-     "ángulo con su superficie: rojo a la izquierda, gris neutro a la derecha, rosado en medio, sin "
-     "escalones. El suelo ocupa la mitad derecha de la página."},
-{77, "Veintidós franjas verticales de 0,5 unidades, rojo (224, 48, 48) y verde (48, 135, 48) alternos, "
-     "de la misma luminancia relativa (0,18). En el centro, una diana de siete anillos de 0,2 unidades, "
-     "verde el exterior y verde el disco central: su radio, 1,4, es un número entero de anillos."},
+     "izquierda, baja (55° de la línea de mirada, 22° sobre el suelo), y una blanca delante a la derecha "
+     "(45° y 45°). En el suelo, la roja aporta (0,625; 0; 0) y la blanca (0,127; 0,127; 0,127): el suelo, "
+     "con las dos, es un rojo claro y bastante saturado (225, 100, 100). La sombra de la lámpara roja solo "
+     "recibe luz blanca y es gris neutro (100), con unas tres cuartas partes de la claridad (L*) del suelo, "
+     "para que se note su color y no su oscuridad; como la lámpara roja está baja, esa sombra es larga y "
+     "ancha. La de la blanca solo recibe luz roja y es un rojo más oscuro, (207, 0, 0). Las dos son más "
+     "oscuras que el suelo, y el suelo es la suma de las dos (una prueba lo mide en la página dibujada). "
+     "Cada sombra es la base del cilindro barrida sobre el suelo lejos de su lámpara, empieza bajo el pie "
+     "y tiene un borde suave que se ensancha al alejarse de él. El cilindro, de radio 0,7 y alto 2 "
+     "unidades, visto desde unos 33° sobre el suelo, recibe cada luz según el coseno del ángulo con su "
+     "superficie: rojo a la izquierda, gris neutro a la derecha, sin escalones. El suelo ocupa la mitad "
+     "derecha de la página."},
+{77, "Sesenta y cuatro franjas verticales de 11/64 de unidad (unos 9 píxeles al tamaño de lectura), "
+     "rojo (240, 20, 20) y verde (20, 140, 20) saturados y alternos, de la misma luminancia relativa "
+     "(0,19; una prueba la mide en la página dibujada, con el ancho de las franjas). En el centro, una "
+     "diana de once anillos del mismo ancho que las franjas, verde el exterior y verde el disco central."},
 {78, "Red sinusoidal de Campbell y Robson (1968): la frecuencia crece de forma exponencial de izquierda a "
      "derecha, de 1,5 a 96 ciclos a lo ancho del gráfico (unos 3,5 píxeles por ciclo al tamaño de lectura, "
      "para que las rayas más finas no vibren con los píxeles de la pantalla); "
@@ -787,7 +795,7 @@ constexpr Construction kConstructions[] = {
      "los bordes en medio grueso, de modo que las esquinas del marco son rectas."},
 
 // ---- pages 86-99 and 105 ----
-{86, "Como los cuadrados anidados de Vasarely (Arcturus, años sesenta), medidos por Troncoso, "
+{86, "Como los cuadrados anidados de Vasarely (Arcturus II, 1966), medidos por Troncoso, "
      "Macknik y Martinez-Conde (2005): 24 cuadrados concéntricos de gris uniforme, cada uno menor "
      "que el anterior en 1/24 del lado total y más claro en un escalón igual, del negro (0) del "
      "exterior al blanco (255) del centro. Cada franja mide unos 6 píxeles con la página a 632 de "

@@ -14,16 +14,28 @@ namespace assets {
 
 namespace watercolour {
 
-// A rounded shape whose outline undulates in 36 small regular waves, as in the figures of Pinna,
-// Brelstaff and Spillmann (2001).
+// A rounded shape of about 2 kHalfWidth x 2 kHalfHeight units whose outline undulates in kWaves
+// small regular waves of kWave units, as in the figures of Pinna, Brelstaff and Spillmann (2001).
+constexpr double kHalfWidth = 2.55, kHalfHeight = 1.9;
+constexpr int kWaves = 64;
+constexpr double kWave = 0.045;
 QPolygonF wavyShape(QPointF centre)
 {
-    QPolygonF shape;
-    constexpr int kPoints = 1440;
+    constexpr int kPoints = 2560;
+    // A lumpy oval, scaled to span the box exactly.
+    QPolygonF oval;
     for (int i = 0; i < kPoints; ++i) {
         const double a = 2 * M_PI * i / kPoints;
-        const double r = 1.6 + 0.18 * std::sin(3 * a + 0.6) + 0.1 * std::cos(2 * a) + 0.06 * std::sin(36 * a);
-        shape << centre + QPointF(std::cos(a) * r * 1.2, std::sin(a) * r);
+        const double r = 1 + 0.1 * std::sin(3 * a + 0.6) + 0.05 * std::cos(2 * a);
+        oval << QPointF(std::cos(a) * r, std::sin(a) * r);
+    }
+    const QRectF box = oval.boundingRect();
+    QPolygonF shape;
+    for (int i = 0; i < kPoints; ++i) {
+        const QPointF o = oval[i] - box.center();
+        const QPointF p(o.x() * 2 * kHalfWidth / box.width(), o.y() * 2 * kHalfHeight / box.height());
+        const double a = 2 * M_PI * i / kPoints;
+        shape << centre + p * (1 + kWave * std::sin(kWaves * a) / std::hypot(p.x(), p.y()));
     }
     return shape;
 }
@@ -62,12 +74,14 @@ void doubleLine(Page& page, Figure& f, const QPolygonF& shape, double width, con
 void ilu068(Page& page)
 {
     using namespace watercolour;
-    Figure f = page.figure(Arrangement::TextTop, 11, 4.1);
-    const QColor purple(0x6A, 0x1B, 0x9A), orange(250, 170, 60);
-    constexpr double kLine = 0.075;  // each of the two lines, about 3 pixels at the reader's size
+    Figure f = page.figure(Arrangement::TextTop, 11, 2 * (kHalfHeight + kWave) + 0.25);
+    // A dark purple and a light, saturated orange.
+    const QColor purple(88, 16, 120), orange(255, 164, 40);
+    constexpr double kLine = 0.05;  // each of the two lines, about 2.5 pixels at the reader's size
     // Left: purple outside, orange inside; right: the same shape, orange outside, purple inside.
-    doubleLine(page, f, wavyShape(QPointF(-2.8, 0)), kLine, purple, orange);
-    doubleLine(page, f, wavyShape(QPointF(2.8, 0)), kLine, orange, purple);
+    constexpr double kApart = kHalfWidth + 0.2;
+    doubleLine(page, f, wavyShape(QPointF(-kApart, 0)), kLine, purple, orange);
+    doubleLine(page, f, wavyShape(QPointF(kApart, 0)), kLine, orange, purple);
 }
 
 }  // namespace assets

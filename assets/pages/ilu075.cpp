@@ -16,23 +16,30 @@ namespace shadows75 {
 
 // The scene is lit additively, in linear light: every point of it gets the red lamp's light and
 // the white lamp's, each as much as reaches it. On the floor the red lamp gives (kRed, 0, 0) and
-// the white lamp (kWhite, kWhite, kWhite); together they make the floor (203, 129, 129). Where the
-// cylinder hides the red lamp only the white light is left, a neutral grey (129); where it hides
-// the white lamp only the red light is left, a deep red (166, 0, 0). Both are darker than the floor;
-// the white lamp is strong enough that the grey shadow is nearly as bright as the floor, so that
-// its colour, not its darkness, is what the eye notices.
-constexpr double kRed = 0.38, kWhite = 0.22;
+// the white lamp (kWhite, kWhite, kWhite); together they make a clear, fairly saturated red floor
+// (225, 100, 100). Where the cylinder hides the red lamp only the white light is left, a neutral
+// grey (100) whose lightness (CIE L*) is about three quarters of the floor's, so that its colour,
+// not its darkness, is what the eye notices; where it hides the white lamp only the red light is
+// left, a deeper red (207, 0, 0).
+constexpr double kWhite = 0.12744, kRed = 0.75294 - kWhite;
 
 // The floor in units: the cylinder stands on it, the lamps' badges below it.
 const QRectF kFloor(-3, -2.75, 6, 4.95);
-constexpr double kRadius = 0.6, kFlat = 0.27;  // the base, seen as an ellipse
-constexpr double kHeight = 2.3;
-const QPointF kBase(0, 0.9);
-// Both lamps stand in front of the cylinder, 55 degrees to either side of the viewer and 40
-// degrees above the floor, so each throws its shadow backwards and away from itself.
-const double kSide = qDegreesToRadians(55.0), kElevation = qDegreesToRadians(40.0);
+constexpr double kRadius = 0.7, kFlat = 0.38;  // the base, seen as an ellipse
+constexpr double kHeight = 2.0;
+const QPointF kBase(-0.9, 1.0);
+
+// A lamp in front of the cylinder, `side` radians to one side of the viewer (negative: to the
+// left) and `elevation` above the floor; it throws the cylinder's shadow backwards and away from it.
+struct Lamp {
+    double side, elevation;
+};
+// The red lamp is low, so that the grey shadow it leaves is long and wide; the white lamp is
+// higher and its red shadow shorter.
+const Lamp kRedLamp{qDegreesToRadians(-55.0), qDegreesToRadians(22.0)};
+const Lamp kWhiteLamp{qDegreesToRadians(45.0), qDegreesToRadians(45.0)};
 // The cylinder is a lighter material than the floor, so that its top stands out.
-constexpr double kAlbedo = 1.35;
+constexpr double kAlbedo = 1.3;
 constexpr int kPixelsPerUnit = 100;
 
 int srgb(double linear)
@@ -46,38 +53,42 @@ QRgb lit(double red, double white)
     return qRgb(srgb(red * kRed + white * kWhite), srgb(white * kWhite), srgb(white * kWhite));
 }
 
-// How much of a lamp's light reaches the floor point (u across, v away from the viewer, in units
+// How much of `lamp`'s light reaches the floor point (u across, v away from the viewer, in units
 // from the centre of the base): the cylinder's shadow is the base circle swept along the floor
 // away from the lamp, as far as the shadow of its top; its edge softens as it gets further from
 // the foot, as a lamp of some size makes it.
-double reach(double u, double v, double awayX)
+double reach(double u, double v, const Lamp& lamp)
 {
-    const double length = kHeight / std::tan(kElevation);
-    const double dx = awayX * std::sin(kSide) * length, dy = std::cos(kSide) * length;
+    const double length = kHeight / std::tan(lamp.elevation);
+    const double dx = -std::sin(lamp.side) * length, dy = std::cos(lamp.side) * length;
     const double t = std::clamp((u * dx + v * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     const double inside = std::hypot(u - t * dx, v - t * dy) - kRadius;  // < 0 in the shadow
-    const double soft = 0.05 + 0.22 * t;
+    const double soft = 0.08 + 0.3 * t;
     const double s = std::clamp(inside / soft + 0.5, 0.0, 1.0);
     return s * s * (3 - 2 * s);
+}
+
+// How much of `lamp`'s light the cylinder's side gets where it faces the viewer at angle theta,
+// relative to the floor: the cosine between the surface and the lamp.
+double onSide(double theta, const Lamp& lamp)
+{
+    return kAlbedo / std::tan(lamp.elevation) * std::max(0.0, std::cos(theta - lamp.side));
 }
 
 // The colour of the scene at a point in units: the cylinder's top, its side, or the floor.
 QRgb scene(QPointF p)
 {
-    const double x = p.x() / kRadius;
+    const double x = (p.x() - kBase.x()) / kRadius;
     const double top = kBase.y() - kHeight;
     const double depth = kFlat * std::sqrt(std::max(0.0, 1 - x * x));
     if (std::abs(x) < 1 && std::hypot(x, (p.y() - top) / kFlat) <= 1)
         return lit(kAlbedo, kAlbedo);  // lit from above like the floor
     if (std::abs(x) < 1 && p.y() > top && p.y() <= kBase.y() + depth) {
-        // The side faces the viewer at angle theta; each lamp lights it by the cosine between
-        // the surface and the lamp, relative to the floor's.
         const double theta = std::asin(x);
-        const double ratio = kAlbedo / std::tan(kElevation);
-        return lit(ratio * std::max(0.0, std::cos(theta + kSide)), ratio * std::max(0.0, std::cos(theta - kSide)));
+        return lit(onSide(theta, kRedLamp), onSide(theta, kWhiteLamp));
     }
-    const double u = p.x(), v = (kBase.y() - p.y()) * kRadius / kFlat;
-    return lit(reach(u, v, 1), reach(u, v, -1));
+    const double u = p.x() - kBase.x(), v = (kBase.y() - p.y()) * kRadius / kFlat;
+    return lit(reach(u, v, kRedLamp), reach(u, v, kWhiteLamp));
 }
 
 // The scene as a picture, each pixel the mean of four samples so that the cylinder's outline is smooth.

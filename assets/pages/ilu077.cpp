@@ -1,6 +1,5 @@
-// Page 77: vibrating colours: stripes of red and green of the same brightness.
-
-#include <cmath>
+// Page 77: vibrating colours: narrow stripes of a saturated red and a saturated green of the same
+// brightness, with a target of rings of the same width in the middle.
 
 #include "figure.h"
 #include "layout.h"
@@ -10,18 +9,22 @@ namespace assets {
 
 void ilu077(Page& page)
 {
-    // Red and green of the same relative luminance on a standard (sRGB) screen: 0.182 each.
-    Figure f = page.figure(Arrangement::TextTop, 11, 4.2);
-    for (int i = 0; i < 22; ++i) {
-        page.fillOnly(i % 2 ? QColor(0xE0, 0x30, 0x30) : QColor(0x30, 0x87, 0x30));
-        f.rect(QRectF(-5.5 + i * 0.5, -2.1, 0.51, 4.2));
+    // Red and green of the same relative luminance on a standard (sRGB) screen: 0.19 each.
+    const QColor red(240, 20, 20), green(20, 140, 20);
+    // 64 stripes across 11 units: each about 9 pixels wide at the reader's size.
+    constexpr int kStripes = 64;
+    constexpr double kWidth = 11.0, kHeight = 4.2, kStripe = kWidth / kStripes;
+    Figure f = page.figure(Arrangement::TextTop, kWidth, kHeight);
+    for (int i = 0; i < kStripes; ++i) {
+        page.fillOnly(i % 2 ? red : green);
+        // A hair wider than the stripe, so that no seam shows between neighbours.
+        f.rect(QRectF(-kWidth / 2 + i * kStripe, -kHeight / 2, kStripe * 1.02, kHeight));
     }
-    // The target: seven rings of one width, 0.2 units, the outermost green, the centre a green disc.
-    constexpr int kRings = 7;
-    constexpr double kRing = 0.2;
+    // The target: eleven rings as wide as the stripes, the outermost green, the centre a green disc.
+    constexpr int kRings = 11;
     for (int i = 0; i < kRings; ++i) {
-        page.fillOnly(i % 2 ? QColor(0xE0, 0x30, 0x30) : QColor(0x30, 0x87, 0x30));
-        f.circle(QPointF(0, 0), (kRings - i) * kRing);
+        page.fillOnly(i % 2 ? red : green);
+        f.circle(QPointF(0, 0), (kRings - i) * kStripe);
     }
 }
 

@@ -78,11 +78,113 @@ TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
     }
 }
 
+// Colours that vibrate against each other do so when they differ in hue alone: the commonest
+// pixel of each colour has one relative luminance, and the stripes, seen at the reader's size
+// (632 pixels across the page), are narrow: 8 to 10 pixels.
+TEST(MeasuredFigures, VibratingStripesAreNarrowAndOfOneLuminance)
+{
+    const struct {
+        int page;
+        bool (*first)(QRgb);
+        bool (*second)(QRgb);
+        const char* what;
+    } cases[] = {
+        {77, reddish, greenish, "red and green stripes"},
+    };
+    for (const auto& c : cases) {
+        const QImage image = renderedPage(c.page);
+        int firstPixels = 0, secondPixels = 0;
+        const QRgb first = commonest(image, c.first, &firstPixels);
+        const QRgb second = commonest(image, c.second, &secondPixels);
+        ASSERT_GT(firstPixels, 100000) << "page " << c.page << ", " << c.what;
+        ASSERT_GT(secondPixels, 100000) << "page " << c.page << ", " << c.what;
+        EXPECT_NEAR(luminance(first), luminance(second), 0.01) << "page " << c.page << ", " << c.what;
+
+        // The runs of one colour along a row just above the stripes' lower end, which the target
+        // in the middle does not reach.
+        int top = image.height(), bottom = 0;
+        for (int y = 0; y < image.height(); ++y)
+            if (c.first(image.pixel(image.width() / 10, y) & 0xFFFFFF))
+                top = std::min(top, y), bottom = std::max(bottom, y);
+        ASSERT_LT(top, bottom) << "page " << c.page << " has no stripes at its left";
+        const int y = bottom - (bottom - top) / 50;
+        std::vector<int> runs;
+        int run = 0;
+        bool previous = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y) & 0xFFFFFF;
+            const bool inFirst = c.first(px);
+            if (inFirst)
+                ++run;
+            else if (previous)
+                runs.push_back(run), run = 0;
+            previous = inFirst;
+        }
+        ASSERT_GT(runs.size(), 20u) << "page " << c.page << ", " << c.what;
+        const double readerPixel = image.width() / 632.0;
+        for (size_t i = 1; i + 1 < runs.size(); ++i) {  // the end ones may be cut by the frame
+            EXPECT_GE(runs[i] / readerPixel, 8.0) << "page " << c.page << ", stripe " << i;
+            EXPECT_LE(runs[i] / readerPixel, 10.0) << "page " << c.page << ", stripe " << i;
+        }
+    }
+}
+
+// Page 68: the watercolour effect. Each shape's outline is two thin lines of one width, a dark
+// purple and a light orange, side by side; the area they enclose is as white as the page. Both
+// lines cover the same area, and where the row through a shape's middle crosses them, each is
+// 1.5 to 4.5 pixels wide at the reader's size.
+TEST(MeasuredFigures, WatercolourOutlinesAreTwoThinLinesOfOneWidthAroundWhite)
+{
+    const QImage image = renderedPage(68);
+    auto purple = [](QRgb c) { return qBlue(c) > qGreen(c) + 60 && qRed(c) > qGreen(c) + 40 && qRed(c) < 150; };
+    auto orange = [](QRgb c) { return qRed(c) > 220 && qGreen(c) > 120 && qGreen(c) < 200 && qBlue(c) < 100; };
+    const double readerPixel = image.width() / 632.0;
+    for (const bool left : {true, false}) {
+        const int x0 = left ? 0 : image.width() / 2, x1 = left ? image.width() / 2 : image.width();
+        QRect box;
+        int purplePixels = 0, orangePixels = 0;
+        for (int y = image.height() / 3; y < image.height(); ++y)
+            for (int x = x0; x < x1; ++x) {
+                const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+                if (purple(c))
+                    ++purplePixels, box |= QRect(x, y, 1, 1);
+                else if (orange(c))
+                    ++orangePixels;
+            }
+        const char* side = left ? "left" : "right";
+        ASSERT_GT(purplePixels, 5000) << side;
+        EXPECT_NEAR(double(orangePixels) / purplePixels, 1.0, 0.15) << side << ": the lines differ in width";
+        EXPECT_EQ(image.pixel(box.center()) & 0xFFFFFF, 0xFFFFFFu) << side << ": the inside is not white";
+
+        // Along the middle row, from the outside in at the shape's left: the runs of each colour.
+        const int y = box.center().y();
+        int purpleRun = 0, orangeRun = 0;
+        for (int x = box.left() - 5; x < box.center().x(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            purpleRun += purple(c), orangeRun += orange(c);
+            if (c == 0xFFFFFFu && purpleRun && orangeRun)
+                break;
+        }
+        for (const int run : {purpleRun, orangeRun}) {
+            EXPECT_GE(run / readerPixel, 1.5) << side;
+            EXPECT_LE(run / readerPixel, 4.5) << side;
+        }
+    }
+}
+
+// CIE lightness L* (0 to 100) of a colour.
+double lightness(QRgb c)
+{
+    const double y = luminance(c);
+    return y > 216.0 / 24389 ? 116 * std::cbrt(y) - 16 : y * 24389.0 / 27;
+}
+
 // Page 75: the scene is lit by a red lamp and a white lamp whose lights add up. The shadow of the
 // red lamp is lit by white light alone and is a neutral grey; the shadow of the white lamp is lit
 // by red light alone; the floor, lit by both, is in linear light the sum of the two shadows, and
-// brighter than either, but the grey one only a little, so that its colour and not its darkness
-// is what shows. (A grey with more green than the floor would be no shadow but paint.)
+// brighter than either. The floor is a clear red, not a pink, and the grey shadow keeps about
+// three quarters of its lightness, so that its colour and not its darkness is what shows. (A grey
+// with more green than the floor would be no shadow but paint.)
 TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
 {
     const QImage image = renderedPage(75);
@@ -99,7 +201,9 @@ TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
     EXPECT_NEAR(linear(qGreen(lit)), linear(qGreen(grey)) + linear(qGreen(red)), 0.005) << "green";
     EXPECT_NEAR(linear(qBlue(lit)), linear(qBlue(grey)) + linear(qBlue(red)), 0.005) << "blue";
     EXPECT_LT(luminance(grey), luminance(lit));
-    EXPECT_GT(luminance(grey), 0.7 * luminance(lit)) << "the grey shadow is too dark beside the floor";
+    EXPECT_GT(lightness(grey), 0.7 * lightness(lit)) << "the grey shadow is too dark beside the floor";
+    EXPECT_LT(lightness(grey), 0.8 * lightness(lit)) << "the floor is too pale a red";
+    EXPECT_GT(qRed(lit) - qGreen(lit), 110) << "the floor reads pink, not red";
     EXPECT_LT(luminance(red), luminance(lit));
 }
 
