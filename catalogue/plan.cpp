@@ -178,11 +178,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "están a alturas distintas, los puntos parecen subir y bajar: cada punto parece desplazado hacia el "
  "centro de su círculo.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
-{36, "Cuadros inclinados", "", 0,
- "Una cuadrícula de cuadros negros con dos esquinas opuestas recortadas. "
- "Las filas son horizontales y paralelas, pero parecen inclinadas, unas hacia un lado y otras hacia el otro.\n\n"
- "Compare dos filas vecinas: los recortes ocupan las otras dos esquinas, y la inclinación cambia "
- "de sentido."},
+{36, "Cuadros inclinados", "Akiyoshi Kitaoka", 0,
+ "Un damero de cuadros blancos y negros, con dos cuadraditos del color contrario dentro de las esquinas "
+ "de cada cuadro. Las líneas que separan las filas son horizontales y paralelas, pero parecen "
+ "inclinadas, una hacia un lado y la siguiente hacia el otro, como si formaran cuñas.\n\n"
+ "Compare dos filas vecinas: en una, los cuadraditos están en las esquinas derechas de cada cuadro; "
+ "en la otra, en las izquierdas."},
 {37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 1948,
  "Las dos varillas son verticales. La del marco inclinado parece inclinarse hacia el lado contrario; "
  "compárela con la del marco recto.\n\n"
@@ -662,10 +663,12 @@ constexpr Construction kConstructions[] = {
 {35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
      "de un anillo azul de radio interior 0,62 y exterior 0,70, con el centro 0,55 radios interiores (0,34) "
      "por encima y por debajo de la recta, alternando. Cada punto queda a más de su propio radio del anillo."},
-{36, "Seis filas de trece cuadrados negros de lado 1, separados por huecos blancos de 0,12. En cada cuadrado, "
-     "dos cuadraditos blancos de lado 0,22 (algo más de un quinto del lado) pegados a dos esquinas opuestas, "
-     "sin margen negro: arriba a la izquierda y abajo a la derecha en las filas impares, arriba a la derecha "
-     "y abajo a la izquierda en las pares."},
+{36, "Como en los dameros inclinados de A. Kitaoka: un damero de ocho filas de diecisiete cuadros blancos y "
+     "negros de lado 1, sin huecos. Dentro de dos esquinas de cada cuadro, un cuadradito del color contrario "
+     "de lado 0,22, separado 0,05 de los bordes del cuadro. En cada cruce de una línea horizontal llevan "
+     "cuadradito los dos cuadros de una diagonal, y la diagonal se alterna de una línea a la siguiente: los "
+     "cuadraditos quedan en las dos esquinas derechas de cada cuadro en las filas impares y en las dos "
+     "izquierdas en las pares. Cada línea parece inclinarse al revés que sus vecinas."},
 {37, "Dos marcos cuadrados iguales de lado 4,28 unidades (0,77 del alto de la figura, 5,6) "
      "y grosor 0,16, uno girado 18° y otro recto; las esquinas del marco girado tocan el alto de la figura. "
      "En el centro de cada uno, una varilla roja vertical de 0,6 veces el lado. Witkin y Asch (1948) usaban "
