@@ -198,8 +198,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
  "uno tras otro, y “parar” para detener el cambio."},
 {40, "Correcciones ópticas del Partenón", "", 0,
- "Según Vitruvio, los arquitectos griegos conocían estas ilusiones: una columna recta parece más delgada "
- "en el centro, y un suelo plano muy largo parece hundido.\n\n"
+ "Una columna recta parece más delgada en el centro, y un suelo plano muy largo parece hundido. "
+ "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
  "para que el templo se vea recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
@@ -591,7 +591,8 @@ constexpr Construction kConstructions[] = {
     "de 0,9 a 35°. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
     "0,44; seis círculos de 0,704 con centros a 1,64 (0,23 de hueco entre vecinos) y ocho de 0,2 a 0,76; "
     "entre las dos flores quedan 1,85 unidades, más que el diámetro de un círculo grande (1,41). Hering: "
-    "28 rayos en un rectángulo de 4,4 × 5,4 y dos rectas rojas paralelas a 1,4 unidades."},
+    "40 rayos de 0,022 unidades de grueso en un rectángulo de 4,4 × 5,4, que empiezan a 0,22 del centro "
+    "(un pequeño círculo libre), y dos rectas rojas paralelas a 1,4 unidades, una a cada lado del centro."},
 {9, "Como en J. M. Baldwin (1895): dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una "
     "sobre otra. Cada una toca por sus extremos el centro del lado interior de un cuadrado: arriba dos "
     "cuadrados grandes de 2,2 unidades de lado, abajo dos pequeños de 0,6; el hueco entre los cuadrados "
@@ -617,7 +618,8 @@ constexpr Construction kConstructions[] = {
      "0,7 unidades, horizontales en una línea y verticales en la siguiente, de modo que todos cortan su "
      "línea a 45° y las líneas vecinas se ven inclinadas en sentidos contrarios."},
 {21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
-     "cuadrado de 5,6 unidades de lado; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
+     "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
+     "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
      "unidades de lado y 0,035 de grueso, poco más que los rayos."},
 {22, "Como en Ehrenstein (1925): 25 círculos concéntricos negros de 0,038 unidades de grueso, uno cada "
      "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo de 3,4 unidades de lado (el 58 % del "
@@ -685,7 +687,8 @@ constexpr Construction kConstructions[] = {
      "del radio a la altura h de una columna de altura H: r(h) = r1 + (r0 - r1)(1 - h/H) + a·sen(πh/H), con "
      "r0 el radio inferior, r1 = 0,78·r0 y a = (r0 - r1)/π ≈ 0,07·r0: curva convexa que se estrecha sin "
      "cesar, sin pasar nunca del diámetro inferior. Entablamento de un tercio de la altura de la "
-     "columna; frontón inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
+     "columna: arquitrabe y friso hasta el borde exterior de los ábacos, y encima una cornisa de 0,12 unidades "
+     "que sobresale 0,25 del friso a cada lado y sobre la que descansa el frontón, inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
      "un 4 % de la anchura de la fachada (en el templo, unos 6 cm en 31 m: curvas exageradas unas veinte "
      "veces). Una recta roja, tangente a los extremos del escalón inferior, muestra la curva."},
 {45, "Cinco peldaños cuadrados (huella = contrahuella) vistos de lado forman un perfil en zigzag que sube "
