@@ -190,9 +190,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En la pantalla el efecto es pequeño; en una habitación a oscuras, con el marco como única referencia, "
  "llega a varios grados."},
 {38, "Barras grises con cuñas", "", 0,
- "Cinco barras grises separadas por huecos blancos. En cada hueco hay una fila de cuñas negras, todas "
- "orientadas del mismo modo.\n\n"
- "Las barras son rectas y paralelas, pero las cuñas las hacen parecer inclinadas."},
+ "Siete barras grises separadas por huecos blancos. En cada hueco hay una fila de cuñas negras, todas "
+ "orientadas del mismo modo; de un hueco al siguiente, las cuñas se invierten.\n\n"
+ "Las barras son rectas y paralelas, pero parecen inclinadas: dos barras vecinas parecen acercarse por "
+ "un extremo y separarse por el otro."},
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
  "Los dos dibujos tienen las mismas barras grises; solo cambia la posición de las cuñas negras. "
  "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
@@ -675,13 +676,14 @@ constexpr Construction kConstructions[] = {
      "y grosor 0,16, uno girado 18° y otro recto; las esquinas del marco girado tocan el alto de la figura. "
      "En el centro de cada uno, una varilla roja vertical de 0,6 veces el lado. Witkin y Asch (1948) usaban "
      "un marco luminoso en una habitación a oscuras."},
-{38, "Cinco barras grises (142) de 2,5 veces el alto de los huecos blancos que las separan. En cada hueco, "
-     "ocho cuñas negras triangulares: un cateto vertical que llena el hueco, otro de 3,6 huecos pegado a la barra "
-     "de arriba y una hipotenusa que cruza el hueco a unos 15,5°; paso de 3,9 huecos; la primera cuña de "
-     "cada hueco empieza justo en el extremo izquierdo de las barras. Todas las cuñas de todos "
-     "los huecos tienen la misma orientación: según la regla de Kitaoka, Pinna y Brelstaff (2004), las "
-     "inclinaciones de elementos con la misma polaridad de contraste, alineados, se suman; si se alternan, se "
-     "anulan (el segundo dibujo de la página 39)."},
+{38, "Siete barras grises (142) del doble de alto que los huecos blancos que las separan. En cada hueco, "
+     "quince cuñas negras triangulares: un cateto vertical que llena el hueco, otro de 2,75 huecos pegado a "
+     "una de las barras y una hipotenusa que cruza el hueco a unos 20°; paso de 3 huecos. La fila empieza "
+     "con una cuña justo en el extremo izquierdo de las barras y acaba con la última justo en el derecho. "
+     "En un hueco las cuñas van pegadas a la barra de arriba, en el siguiente a la de abajo, y así "
+     "alternando: dentro de un hueco todas tienen la misma orientación y sus inclinaciones se suman (si se "
+     "alternaran dentro del hueco se anularían, como en el segundo dibujo de la página 39); de un hueco al "
+     "siguiente la inclinación cambia de sentido, y las barras vecinas parecen converger o separarse."},
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
      "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior. Perfil "
      "del radio a la altura h de una columna de altura H: r(h) = r1 + (r0 - r1)(1 - h/H) + a·sen(πh/H), con "

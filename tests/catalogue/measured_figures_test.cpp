@@ -357,10 +357,11 @@ TEST(MeasuredFigures, TiltedSquaresLieOnAStraightChequerboard)
     EXPECT_GE(longest * 632.0 / image.width(), 3) << "the small squares vanish at the reader's size";
 }
 
-// Page 38: the grey bars are straight, of one height, two to three times as high as the gaps
-// between them, and the wedges of every gap lean the same way (black along the bar above, a point
-// on the bar below), so that their slants add up instead of cancelling.
-TEST(MeasuredFigures, WedgeBarsAreStraightAndEveryGapLeansOneWay)
+// Page 38: the grey bars are straight, of one height, about two to three times as high as the gaps
+// between them; within a gap all the wedges lie along one bar (black along it, points on the other),
+// so that their slants add up instead of cancelling, and from one gap to the next they swap bars,
+// so that neighbouring bars seem to draw together and apart.
+TEST(MeasuredFigures, WedgeBarsAreStraightAndGapsLeanByTurns)
 {
     const QImage image = renderedPage(38);
     auto grey = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - 0x8E) < 6; };
@@ -386,7 +387,7 @@ TEST(MeasuredFigures, WedgeBarsAreStraightAndEveryGapLeansOneWay)
             }
         columns.push_back(spans);
     }
-    ASSERT_EQ(columns[0].size(), 5u) << "five bars";
+    ASSERT_EQ(columns[0].size(), 7u) << "seven bars";
     for (const auto& spans : columns)
         EXPECT_EQ(spans, columns[0]) << "a bar is not straight";
     const auto& spans = columns[0];
@@ -396,15 +397,19 @@ TEST(MeasuredFigures, WedgeBarsAreStraightAndEveryGapLeansOneWay)
         if (b + 1 == spans.size())
             continue;
         const int gap = spans[b + 1].first - spans[b].second - 1;
-        EXPECT_GE(height, 2 * gap) << "gap " << b << ": the bars are too thin for the wedges";
+        EXPECT_GE(height, 1.8 * gap) << "gap " << b << ": the bars are too thin for the wedges";
         EXPECT_LE(height, 3 * gap) << "gap " << b << ": the bars are too thick for the wedges";
-        // Along the top and the bottom row of the gap: black under the bar above, white over the one below.
+        // Along the top and the bottom row of the gap: black along the bar the wedges lie on, little
+        // along the other; the bar above in even gaps, the one below in odd gaps.
         int top = 0, bottom = 0;
         for (int x = bars.left(); x <= bars.right(); ++x) {
             top += black(x, spans[b].second + 2);
             bottom += black(x, spans[b + 1].first - 2);
         }
-        EXPECT_GT(top, 5 * bottom + 50) << "gap " << b << ": its wedges do not lean like the others'";
+        if (b % 2 == 0)
+            EXPECT_GT(top, 5 * bottom + 50) << "gap " << b << ": its wedges do not lie along the bar above";
+        else
+            EXPECT_GT(bottom, 5 * top + 50) << "gap " << b << ": its wedges do not lie along the bar below";
     }
 }
 
