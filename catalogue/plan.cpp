@@ -698,14 +698,15 @@ constexpr Construction kConstructions[] = {
      "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
      "La pared lateral (el perfil cerrado por una vertical bajo el último peldaño y por el suelo) se dibuja "
      "solo en uno de los dos perfiles. Solo líneas, ninguna cara rellena."},
-{47, "Un solo contorno abierto, según el dibujo de Fliegende Blätter (1892) que reprodujo Jastrow (1899): "
-     "una cabeza ovalada, algo más ancha que alta, cuyo extremo derecho es un hocico redondeado con una "
-     "muesca (la boca del conejo) justo debajo de la punta; debajo, un cuello corto abierto por abajo. A la "
-     "izquierda, dos lóbulos de punta redondeada y algo levantada (el pico del pato, las orejas del conejo), "
-     "separados por una rendija estrecha que acaba en la cabeza; el de arriba, de unos dos tercios del "
-     "ancho de la cabeza, es algo más largo que el de abajo, y ambos nacen en la parte superior izquierda "
-     "de la cabeza. Un ojo negro por encima y a la derecha del final de la rendija. Solo curvas, sin "
-     "ángulos salvo la muesca de la boca."},
+{47, "Un solo contorno cerrado, según el dibujo de Fliegende Blätter (1892) que reprodujo Jastrow (1899): "
+     "una cabeza redondeada, tan alta como ancha, cuyo extremo derecho es un hocico redondeado con una "
+     "muesca (la boca del conejo) justo debajo de la punta; de la muesca, una sola curva convexa baja por "
+     "la barbilla y la mejilla hasta el fondo de la cabeza y sube por la garganta, sin cuello ni corte "
+     "recto. A la izquierda, dos lóbulos de punta redondeada y algo levantada (el pico del pato, las orejas "
+     "del conejo), separados por una rendija estrecha que acaba en la cabeza; el de arriba mide unas 2,2 "
+     "unidades desde el fondo de la rendija y el de abajo unas 1,6, tres cuartos del de arriba; los dos "
+     "entran en la cabeza sin esquina. Un ojo negro por encima y a la derecha del final de la rendija. Solo "
+     "curvas, sin ángulos salvo la muesca de la boca."},
 {48, "Cinco filas de una unidad de alto, en un rectángulo de 12,5 × 5 unidades. Cada flecha tiene un "
      "astil de 1,5 unidades de largo y una fila de alto, y una punta triangular de una unidad de largo cuyas "
      "aletas entran media fila en las filas vecinas (la base de la punta mide dos filas). Filas de flechas "
