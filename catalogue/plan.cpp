@@ -147,11 +147,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Esto indica que la ilusión nace sobre todo en los ángulos agudos."},
 {29, "Ilusión de Münsterberg", "Hugo Münsterberg", 1897,
  "Un tablero de cuadros blancos y negros, con cada fila desplazada respecto de la anterior. "
- "Las líneas negras que separan las filas parecen inclinadas y forman cuñas.\n\n"
+ "Las filas parecen inclinadas, unas hacia un lado y otras hacia el otro, como cuñas alternas.\n\n"
  "Todas las filas son rectas y paralelas."},
 {30, "Ilusión del muro de la cafetería", "Richard Gregory y Priscilla Heard", 1979,
- "Richard Gregory y Priscilla Heard la describieron en 1979; la habían visto en el muro de una cafetería de Bristol. "
- "Las filas de baldosas son rectas y paralelas, pero parecen formar cuñas.\n\n"
+ "Richard Gregory y Priscilla Heard la describieron en 1979; un colaborador de su laboratorio, Steve "
+ "Simpson, la había visto en la pared de una cafetería de Bristol. Las filas son rectas y paralelas, "
+ "pero parecen inclinadas, como cuñas alternas.\n\n"
  "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
  "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
 {31, "El muro de la cafetería en círculo", "", 0,
@@ -209,15 +210,20 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
  "Si dos líneas forman en el ojo imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los casos, y la discusión sigue abierta."},
 {42, "¿Por qué nos engañan estas figuras?", "", 0,
- "El ojo no mide: compara. Compara cada línea con las que la rodean, cada ángulo con su vecino y juzga cada "
- "figura según la profundidad que cree ver.\n\n"
+ "El ojo no mide: compara. A la izquierda compara cada ángulo con su vecino, y los dos tramos de la recta "
+ "que cruza la franja gris no parecen alineados. En el centro juzga el tamaño según la profundidad que "
+ "cree ver: las dos barras rojas son iguales, pero la de arriba, que parece más lejana, se ve más larga. "
+ "A la derecha compara cada línea con lo que la rodea, y las líneas grises, que son paralelas, parecen "
+ "inclinadas.\n\n"
  "Casi siempre esas comparaciones nos ayudan a ver bien el mundo. En estas figuras, dibujadas a propósito, "
  "nos llevan a error."},
 
 // ---- Ilusiones de ambigüedad (43-51): una figura, dos lecturas ----
 {43, "Las ilusiones de ambigüedad", "", 0,
- "Una figura ambigua admite dos lecturas, y el ojo no puede decidirse. Vemos primero una y, de pronto, "
- "la otra. Nunca vemos las dos a la vez.\n\n"
+ "Una figura ambigua es un dibujo que puede verse de dos maneras distintas, y las dos encajan igual de "
+ "bien con lo dibujado. Al mirarla vemos una de ellas y, al cabo de un rato, la otra; es muy difícil "
+ "ver las dos a la vez. El cubo de la izquierda puede verse desde arriba o desde abajo; el dibujo de la "
+ "derecha, como un jarrón blanco o como dos perfiles negros.\n\n"
  "En esta sección veremos cubos que cambian de orientación, figuras que se intercambian con el fondo, "
  "contornos que no existen y objetos que no podrían existir."},
 {44, "Cubo de Necker", "Louis Albert Necker", 1832,
