@@ -357,6 +357,36 @@ TEST(MeasuredFigures, TiltedSquaresLieOnAStraightChequerboard)
     EXPECT_GE(longest * 632.0 / image.width(), 3) << "the small squares vanish at the reader's size";
 }
 
+// Page 47: the duck's bill, the rabbit's ears: the lower lobe is about three quarters as long as
+// the upper one, both measured from the end of the slit between them.
+TEST(MeasuredFigures, DuckRabbitLowerLobeIsThreeQuartersOfTheUpper)
+{
+    const QImage image = renderedPage(47);
+    // The leftmost stroke of the outline on each row of the figure, right of the text column.
+    std::vector<int> leftmost(image.height(), image.width());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() / 2; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                leftmost[y] = x;
+                break;
+            }
+    // The upper tip sticks out furthest; below it the outline draws back into the slit, then out
+    // again to the lower tip, then back along the throat.
+    const auto upper = std::min_element(leftmost.begin(), leftmost.end());
+    ASSERT_LT(*upper, image.width()) << "no figure";
+    auto it = upper;
+    while (it + 1 != leftmost.end() && *(it + 1) >= *it)
+        ++it;
+    const auto slit = it;
+    while (it + 1 != leftmost.end() && *(it + 1) <= *it)
+        ++it;
+    const auto lower = it;
+    ASSERT_GT(*slit - *upper, 100) << "no slit between the lobes";
+    const double ratio = double(*slit - *lower) / (*slit - *upper);
+    EXPECT_GT(ratio, 0.68) << "the lower lobe is too short";
+    EXPECT_LT(ratio, 0.82) << "the lower lobe is too long";
+}
+
 // Page 38: the grey bars are straight, of one height, about two to three times as high as the gaps
 // between them; within a gap all the wedges lie along one bar (black along it, points on the other),
 // so that their slants add up instead of cancelling, and from one gap to the next they swap bars,
