@@ -147,11 +147,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Esto indica que la ilusión nace sobre todo en los ángulos agudos."},
 {29, "Ilusión de Münsterberg", "Hugo Münsterberg", 1897,
  "Un tablero de cuadros blancos y negros, con cada fila desplazada respecto de la anterior. "
- "Las líneas negras que separan las filas parecen inclinadas y forman cuñas.\n\n"
+ "Las filas parecen inclinadas, unas hacia un lado y otras hacia el otro, como cuñas alternas.\n\n"
  "Todas las filas son rectas y paralelas."},
 {30, "Ilusión del muro de la cafetería", "Richard Gregory y Priscilla Heard", 1979,
- "Richard Gregory y Priscilla Heard la describieron en 1979; la habían visto en el muro de una cafetería de Bristol. "
- "Las filas de baldosas son rectas y paralelas, pero parecen formar cuñas.\n\n"
+ "Richard Gregory y Priscilla Heard la describieron en 1979; un colaborador de su laboratorio, Steve "
+ "Simpson, la había visto en la pared de una cafetería de Bristol. Las filas son rectas y paralelas, "
+ "pero parecen inclinadas, como cuñas alternas.\n\n"
  "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
  "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
 {31, "El muro de la cafetería en círculo", "", 0,
@@ -178,27 +179,29 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "están a alturas distintas, los puntos parecen subir y bajar: cada punto parece desplazado hacia el "
  "centro de su círculo.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
-{36, "Cuadros inclinados", "", 0,
- "Una cuadrícula de cuadros negros con dos esquinas opuestas recortadas. "
- "Las filas son horizontales y paralelas, pero parecen inclinadas, unas hacia un lado y otras hacia el otro.\n\n"
- "Compare dos filas vecinas: los recortes ocupan las otras dos esquinas, y la inclinación cambia "
- "de sentido."},
+{36, "Cuadros inclinados", "Akiyoshi Kitaoka", 0,
+ "Un damero de cuadros blancos y negros, con dos cuadraditos del color contrario dentro de las esquinas "
+ "de cada cuadro. Las líneas que separan las filas son horizontales y paralelas, pero parecen "
+ "inclinadas, una hacia un lado y la siguiente hacia el otro, como si formaran cuñas.\n\n"
+ "Compare dos filas vecinas: en una, los cuadraditos están en las esquinas derechas de cada cuadro; "
+ "en la otra, en las izquierdas."},
 {37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 1948,
  "Las dos varillas son verticales. La del marco inclinado parece inclinarse hacia el lado contrario; "
  "compárela con la del marco recto.\n\n"
  "En la pantalla el efecto es pequeño; en una habitación a oscuras, con el marco como única referencia, "
  "llega a varios grados."},
 {38, "Barras grises con cuñas", "", 0,
- "Cinco barras grises separadas por huecos blancos. En cada hueco hay una fila de cuñas negras, todas "
- "orientadas del mismo modo.\n\n"
- "Las barras son rectas y paralelas, pero las cuñas las hacen parecer inclinadas."},
+ "Siete barras grises separadas por huecos blancos. En cada hueco hay una fila de cuñas negras, todas "
+ "orientadas del mismo modo; de un hueco al siguiente, las cuñas se invierten.\n\n"
+ "Las barras son rectas y paralelas, pero parecen inclinadas: dos barras vecinas parecen acercarse por "
+ "un extremo y separarse por el otro."},
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
  "Los dos dibujos tienen las mismas barras grises; solo cambia la posición de las cuñas negras. "
  "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
  "uno tras otro, y “parar” para detener el cambio."},
 {40, "Correcciones ópticas del Partenón", "", 0,
- "Según Vitruvio, los arquitectos griegos conocían estas ilusiones: una columna recta parece más delgada "
- "en el centro, y un suelo plano muy largo parece hundido.\n\n"
+ "Una columna recta parece más delgada en el centro, y un suelo plano muy largo parece hundido. "
+ "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
  "para que el templo se vea recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
@@ -207,15 +210,20 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
  "Si dos líneas forman en el ojo imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los casos, y la discusión sigue abierta."},
 {42, "¿Por qué nos engañan estas figuras?", "", 0,
- "El ojo no mide: compara. Compara cada línea con las que la rodean, cada ángulo con su vecino y juzga cada "
- "figura según la profundidad que cree ver.\n\n"
+ "El ojo no mide: compara. A la izquierda compara cada ángulo con su vecino, y los dos tramos de la recta "
+ "que cruza la franja gris no parecen alineados. En el centro juzga el tamaño según la profundidad que "
+ "cree ver: las dos barras rojas son iguales, pero la de arriba, que parece más lejana, se ve más larga. "
+ "A la derecha compara cada línea con lo que la rodea, y las líneas grises, que son paralelas, parecen "
+ "inclinadas.\n\n"
  "Casi siempre esas comparaciones nos ayudan a ver bien el mundo. En estas figuras, dibujadas a propósito, "
  "nos llevan a error."},
 
 // ---- Ilusiones de ambigüedad (43-51): una figura, dos lecturas ----
 {43, "Las ilusiones de ambigüedad", "", 0,
- "Una figura ambigua admite dos lecturas, y el ojo no puede decidirse. Vemos primero una y, de pronto, "
- "la otra. Nunca vemos las dos a la vez.\n\n"
+ "Una figura ambigua es un dibujo que puede verse de dos maneras distintas, y las dos encajan igual de "
+ "bien con lo dibujado. Al mirarla vemos una de ellas y, al cabo de un rato, la otra; es muy difícil "
+ "ver las dos a la vez. El cubo de la izquierda puede verse desde arriba o desde abajo; el dibujo de la "
+ "derecha, como un jarrón blanco o como dos perfiles negros.\n\n"
  "En esta sección veremos cubos que cambian de orientación, figuras que se intercambian con el fondo, "
  "contornos que no existen y objetos que no podrían existir."},
 {44, "Cubo de Necker", "Louis Albert Necker", 1832,
@@ -593,7 +601,8 @@ constexpr Construction kConstructions[] = {
     "de 0,9 a 35°. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
     "0,44; seis círculos de 0,704 con centros a 1,64 (0,23 de hueco entre vecinos) y ocho de 0,2 a 0,76; "
     "entre las dos flores quedan 1,85 unidades, más que el diámetro de un círculo grande (1,41). Hering: "
-    "28 rayos en un rectángulo de 4,4 × 5,4 y dos rectas rojas paralelas a 1,4 unidades."},
+    "40 rayos de 0,022 unidades de grueso en un rectángulo de 4,4 × 5,4, que empiezan a 0,22 del centro "
+    "(un pequeño círculo libre), y dos rectas rojas paralelas a 1,4 unidades, una a cada lado del centro."},
 {9, "Como en J. M. Baldwin (1895): dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una "
     "sobre otra. Cada una toca por sus extremos el centro del lado interior de un cuadrado: arriba dos "
     "cuadrados grandes de 2,2 unidades de lado, abajo dos pequeños de 0,6; el hueco entre los cuadrados "
@@ -619,7 +628,8 @@ constexpr Construction kConstructions[] = {
      "0,7 unidades, horizontales en una línea y verticales en la siguiente, de modo que todos cortan su "
      "línea a 45° y las líneas vecinas se ven inclinadas en sentidos contrarios."},
 {21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
-     "cuadrado de 5,6 unidades de lado; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
+     "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
+     "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
      "unidades de lado y 0,035 de grueso, poco más que los rayos."},
 {22, "Como en Ehrenstein (1925): 25 círculos concéntricos negros de 0,038 unidades de grueso, uno cada "
      "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo de 3,4 unidades de lado (el 58 % del "
@@ -665,27 +675,31 @@ constexpr Construction kConstructions[] = {
 {35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
      "de un anillo azul de radio interior 0,62 y exterior 0,70, con el centro 0,55 radios interiores (0,34) "
      "por encima y por debajo de la recta, alternando. Cada punto queda a más de su propio radio del anillo."},
-{36, "Seis filas de trece cuadrados negros de lado 1, separados por huecos blancos de 0,12. En cada cuadrado, "
-     "dos cuadraditos blancos de lado 0,22 (algo más de un quinto del lado) pegados a dos esquinas opuestas, "
-     "sin margen negro: arriba a la izquierda y abajo a la derecha en las filas impares, arriba a la derecha "
-     "y abajo a la izquierda en las pares."},
+{36, "Como en los dameros inclinados de A. Kitaoka: un damero de ocho filas de diecisiete cuadros blancos y "
+     "negros de lado 1, sin huecos. Dentro de dos esquinas de cada cuadro, un cuadradito del color contrario "
+     "de lado 0,22, separado 0,05 de los bordes del cuadro. En cada cruce de una línea horizontal llevan "
+     "cuadradito los dos cuadros de una diagonal, y la diagonal se alterna de una línea a la siguiente: los "
+     "cuadraditos quedan en las dos esquinas derechas de cada cuadro en las filas impares y en las dos "
+     "izquierdas en las pares. Cada línea parece inclinarse al revés que sus vecinas."},
 {37, "Dos marcos cuadrados iguales de lado 4,28 unidades (0,77 del alto de la figura, 5,6) "
      "y grosor 0,16, uno girado 18° y otro recto; las esquinas del marco girado tocan el alto de la figura. "
      "En el centro de cada uno, una varilla roja vertical de 0,6 veces el lado. Witkin y Asch (1948) usaban "
      "un marco luminoso en una habitación a oscuras."},
-{38, "Cinco barras grises (142) de 2,5 veces el alto de los huecos blancos que las separan. En cada hueco, "
-     "ocho cuñas negras triangulares: un cateto vertical que llena el hueco, otro de 3,6 huecos pegado a la barra "
-     "de arriba y una hipotenusa que cruza el hueco a unos 15,5°; paso de 3,9 huecos; la primera cuña de "
-     "cada hueco empieza justo en el extremo izquierdo de las barras. Todas las cuñas de todos "
-     "los huecos tienen la misma orientación: según la regla de Kitaoka, Pinna y Brelstaff (2004), las "
-     "inclinaciones de elementos con la misma polaridad de contraste, alineados, se suman; si se alternan, se "
-     "anulan (el segundo dibujo de la página 39)."},
+{38, "Siete barras grises (142) del doble de alto que los huecos blancos que las separan. En cada hueco, "
+     "quince cuñas negras triangulares: un cateto vertical que llena el hueco, otro de 2,75 huecos pegado a "
+     "una de las barras y una hipotenusa que cruza el hueco a unos 20°; paso de 3 huecos. La fila empieza "
+     "con una cuña justo en el extremo izquierdo de las barras y acaba con la última justo en el derecho. "
+     "En un hueco las cuñas van pegadas a la barra de arriba, en el siguiente a la de abajo, y así "
+     "alternando: dentro de un hueco todas tienen la misma orientación y sus inclinaciones se suman (si se "
+     "alternaran dentro del hueco se anularían, como en el segundo dibujo de la página 39); de un hueco al "
+     "siguiente la inclinación cambia de sentido, y las barras vecinas parecen converger o separarse."},
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
      "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior. Perfil "
      "del radio a la altura h de una columna de altura H: r(h) = r1 + (r0 - r1)(1 - h/H) + a·sen(πh/H), con "
      "r0 el radio inferior, r1 = 0,78·r0 y a = (r0 - r1)/π ≈ 0,07·r0: curva convexa que se estrecha sin "
      "cesar, sin pasar nunca del diámetro inferior. Entablamento de un tercio de la altura de la "
-     "columna; frontón inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
+     "columna: arquitrabe y friso hasta el borde exterior de los ábacos, y encima una cornisa de 0,12 unidades "
+     "que sobresale 0,25 del friso a cada lado y sobre la que descansa el frontón, inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
      "un 4 % de la anchura de la fachada (en el templo, unos 6 cm en 31 m: curvas exageradas unas veinte "
      "veces). Una recta roja, tangente a los extremos del escalón inferior, muestra la curva."},
 {45, "Cinco peldaños cuadrados (huella = contrahuella) vistos de lado forman un perfil en zigzag que sube "
@@ -693,14 +707,15 @@ constexpr Construction kConstructions[] = {
      "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
      "La pared lateral (el perfil cerrado por una vertical bajo el último peldaño y por el suelo) se dibuja "
      "solo en uno de los dos perfiles. Solo líneas, ninguna cara rellena."},
-{47, "Un solo contorno abierto, según el dibujo de Fliegende Blätter (1892) que reprodujo Jastrow (1899): "
-     "una cabeza ovalada, algo más ancha que alta, cuyo extremo derecho es un hocico redondeado con una "
-     "muesca (la boca del conejo) justo debajo de la punta; debajo, un cuello corto abierto por abajo. A la "
-     "izquierda, dos lóbulos de punta redondeada y algo levantada (el pico del pato, las orejas del conejo), "
-     "separados por una rendija estrecha que acaba en la cabeza; el de arriba, de unos dos tercios del "
-     "ancho de la cabeza, es algo más largo que el de abajo, y ambos nacen en la parte superior izquierda "
-     "de la cabeza. Un ojo negro por encima y a la derecha del final de la rendija. Solo curvas, sin "
-     "ángulos salvo la muesca de la boca."},
+{47, "Un solo contorno cerrado, según el dibujo de Fliegende Blätter (1892) que reprodujo Jastrow (1899): "
+     "una cabeza redondeada, tan alta como ancha, cuyo extremo derecho es un hocico redondeado con una "
+     "muesca (la boca del conejo) justo debajo de la punta; de la muesca, una sola curva convexa baja por "
+     "la barbilla y la mejilla hasta el fondo de la cabeza y sube por la garganta, sin cuello ni corte "
+     "recto. A la izquierda, dos lóbulos de punta redondeada y algo levantada (el pico del pato, las orejas "
+     "del conejo), separados por una rendija estrecha que acaba en la cabeza; el de arriba mide unas 2,2 "
+     "unidades desde el fondo de la rendija y el de abajo unas 1,6, tres cuartos del de arriba; los dos "
+     "entran en la cabeza sin esquina. Un ojo negro por encima y a la derecha del final de la rendija. Solo "
+     "curvas, sin ángulos salvo la muesca de la boca."},
 {48, "Cinco filas de una unidad de alto, en un rectángulo de 12,5 × 5 unidades. Cada flecha tiene un "
      "astil de 1,5 unidades de largo y una fila de alto, y una punta triangular de una unidad de largo cuyas "
      "aletas entran media fila en las filas vecinas (la base de la punta mide dos filas). Filas de flechas "

@@ -19,7 +19,9 @@ void ilu001(Page& page)
     // and more than a large circle's width between the two flowers.
     ebbinghaus(f, QPointF(-1.45, 0), 0.44, 6, 0.704, 1.64, kGold, kBlue);
     ebbinghaus(f, QPointF(3.7, 0), 0.44, 8, 0.2, 0.76, kGold, kBlue);
-    rays(f, QPointF(7.8, 0), QRectF(5.6, -2.7, 4.4, 5.4), 28, 0.03, QColor(0x55, 0x55, 0x55));
+    // Hering's fan: forty thin rays, stopped short of the centre so they do not merge into a blot
+    // there; the close, steep rays near the middle are what bow the two red parallels apart.
+    rays(f, QPointF(7.8, 0), QRectF(5.6, -2.7, 4.4, 5.4), 40, 0.022, QColor(0x30, 0x30, 0x30), 0.22);
     f.bar(QPointF(7.1, -2.7), QPointF(7.1, 2.7), 0.08, kRed);
     f.bar(QPointF(8.5, -2.7), QPointF(8.5, 2.7), 0.08, kRed);
 }

@@ -13,7 +13,8 @@ void ilu021(Page& page)
 {
     using namespace motif;
     Figure f = page.figure(Arrangement::TextTop, 6, 5.6);
-    rays(f, QPointF(0, 0), QRectF(-2.8, -2.8, 5.6, 5.6), 64, 0.025, QColor(0x30, 0x30, 0x30));
+    // The rays stop short of the centre, where sixty-four of them would merge into a black blot.
+    rays(f, QPointF(0, 0), QRectF(-2.8, -2.8, 5.6, 5.6), 64, 0.025, QColor(0x30, 0x30, 0x30), 0.4);
     page.strokeOnly(kRed, 0);
     f.outline(QRectF(-1.6, -1.6, 3.2, 3.2), 0.035, kRed);
 }

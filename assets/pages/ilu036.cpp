@@ -1,35 +1,46 @@
-// Page 36: tilted squares: a grid of black squares with small white squares in their corners.
+// Page 36: tilted squares: a chequerboard with small squares of the other colour inside the
+// corners of its tiles, which makes its straight rows seem to lean one way and the next.
 
 #include "figure.h"
 #include "layout.h"
-#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
+namespace ilu036_page {
+
+// In units of one tile: a board of kRows x kColumns black and white tiles; inside two opposite
+// corners of every tile a small square of the other colour, kDot on a side, set in kInset from
+// the tile's corner. At every crossing of a horizontal line the two tiles on one diagonal carry a
+// small square; the diagonal alternates from one line to the next, so every line leans one way and
+// its neighbours the other. A tile so gets its two small squares at its right-hand corners on one
+// row and at its left-hand corners on the next.
+constexpr int kRows = 8, kColumns = 17;
+constexpr double kDot = 0.22, kInset = 0.05;
+
+}  // namespace ilu036_page
 
 void ilu036(Page& page)
 {
-    using namespace motif;
-    constexpr int rows = 6, columns = 13;
-    // Black squares one unit wide with narrow white gaps; the small white squares, a fifth of the
-    // side, sit flush in two opposite corners, so each black square looks cut at those corners.
-    const double s = 1.0, gap = 0.12, dot = 0.22, pitch = s + gap;
-    Figure f = page.figure(Arrangement::TextTop, columns * pitch, rows * pitch);
-    const double left = -columns * pitch / 2 + gap / 2, top = -rows * pitch / 2 + gap / 2;
-    // Each black square is drawn as one polygon with its two corners cut out, so no white is
-    // painted over black and no grey seam shows round the notches.
-    page.fillOnly(kInk);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const double x = left + c * pitch, y = top + r * pitch, e = s - dot;
-            // Top left and bottom right on one row, top right and bottom left on the next, so
-            // that neighbouring rows seem to lean apart.
-            const QPolygonF square = r % 2 == 0
-                ? QPolygonF({{x + dot, y}, {x + s, y}, {x + s, y + e}, {x + e, y + e}, {x + e, y + s}, {x, y + s},
-                             {x, y + dot}, {x + dot, y + dot}})
-                : QPolygonF({{x, y}, {x + e, y}, {x + e, y + dot}, {x + s, y + dot}, {x + s, y + s}, {x + dot, y + s},
-                             {x + dot, y + e}, {x, y + e}});
-            f.polygon(square);
+    using namespace ilu036_page;
+    Figure f = page.figure(Arrangement::TextTop, kColumns, kRows);
+    const double left = -kColumns / 2.0, top = -kRows / 2.0;
+    page.fillOnly(Qt::white);
+    f.rect(QRectF(left, top, kColumns, kRows));
+    page.fillOnly(Qt::black);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            if ((r + c) % 2 == 0)
+                f.rect(QRectF(left + c, top + r, 1, 1));
+    page.strokeOnly(Qt::black, 0);
+    f.rect(QRectF(left, top, kColumns, kRows));
+    const double near = kInset, far = 1 - kInset - kDot;
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            page.fillOnly((r + c) % 2 == 0 ? Qt::white : Qt::black);
+            const double x = left + c, y = top + r;
+            const double dx = r % 2 == 0 ? far : near;
+            f.rect(QRectF(x + dx, y + near, kDot, kDot));
+            f.rect(QRectF(x + dx, y + far, kDot, kDot));
         }
 }
 

@@ -7,14 +7,16 @@
 namespace assets {
 namespace ilu038_page {
 
-// In units of one gap's height: five grey bars two and a half gaps high; in every gap a row of black
-// wedges, each filling the gap under the bar above at its left end and running out to a point on
-// the bar below, so that its slanted edge crosses the gap at about 15.5 degrees. Every wedge of every
-// gap leans the same way: the slants add up along each gap, and all the bars seem to tilt together.
-constexpr int kBars = 5;
-constexpr double kBar = 2.5, kGap = 1, kWedge = 3.6, kPitch = 3.9;
-constexpr int kWedges = 8;
-constexpr double kWidth = kWedges * kPitch;
+// In units of one gap's height: seven grey bars two gaps high; in every gap a row of fifteen black
+// wedges. A wedge is a right triangle: one leg fills the gap at its left end, the other runs
+// kWedge along one of the two bars, and its slanted edge crosses the gap at about 20 degrees. In
+// one gap the wedges lie along the bar above, in the next along the bar below, and so on, so that
+// the slants of a gap add up and neighbouring gaps lean opposite ways: the bars seem to draw
+// together and apart by turns. The row runs from the bars' left end, where its first wedge
+// starts, to their right end, where its last wedge ends.
+constexpr int kBars = 7, kWedges = 15;
+constexpr double kBar = 2, kGap = 1, kWedge = 2.75, kPitch = 3;
+constexpr double kWidth = (kWedges - 1) * kPitch + kWedge;
 constexpr double kHeight = kBars * kBar + (kBars - 1) * kGap;
 
 }  // namespace ilu038_page
@@ -29,14 +31,13 @@ void ilu038(Page& page)
     for (int i = 0; i < kBars; ++i)
         f.rect(QRectF(left, top + i * (kBar + kGap), kWidth, kBar));
     page.fillOnly(Qt::black);
-    // Each row starts with a wedge flush with the bars' left end, so no white sliver opens there; the
-    // row ends with the last wedge's point and one pitch's white, as between the wedges.
-    const double first = left;
     for (int g = 0; g + 1 < kBars; ++g) {
-        const double y0 = top + g * (kBar + kGap) + kBar, y1 = y0 + kGap;
+        const double above = top + g * (kBar + kGap) + kBar, below = above + kGap;
+        // The bar the wedges lie along, and the one their points touch.
+        const double base = g % 2 == 0 ? above : below, point = g % 2 == 0 ? below : above;
         for (int k = 0; k < kWedges; ++k) {
-            const double x = first + k * kPitch;
-            f.polygon(QPolygonF({QPointF(x, y0), QPointF(x + kWedge, y0), QPointF(x, y1)}));
+            const double x = left + k * kPitch;
+            f.polygon(QPolygonF({QPointF(x, base), QPointF(x + kWedge, base), QPointF(x, point)}));
         }
     }
 }

@@ -31,28 +31,29 @@ void ilu040(Page& page)
         }
         return p;
     };
+    // A curved band between heights top and bottom, halfWidth either side of the middle.
+    auto band = [&](double top, double bottom, double halfWidth) {
+        QPolygonF p = curve(top, -halfWidth, halfWidth);
+        const QPolygonF under = curve(bottom, -halfWidth, halfWidth);
+        for (auto it = under.crbegin(); it != under.crend(); ++it)
+            p << *it;
+        f.polygon(p);
+    };
     page.pen(edge, 0);
     page.brush(stone);
     // Three steps under the floor, each a little wider than the one above.
-    for (int step = 2; step >= 0; --step) {
-        const double w = halfFront + 0.12 * step, top = 0.12 * step, bottom = 0.12 * (step + 1);
-        QPolygonF p = curve(top, -w, w);
-        const QPolygonF under = curve(bottom, -w, w);
-        for (auto it = under.crbegin(); it != under.crend(); ++it)
-            p << *it;
-        f.polygon(p);
-    }
-    // Entablature and pediment.
-    const double beamTop = -height - entablature;
+    for (int step = 2; step >= 0; --step)
+        band(0.12 * step, 0.12 * (step + 1), halfFront + 0.12 * step);
+    // Entablature and pediment. Architrave and frieze stand over the columns' line; the cornice on
+    // top of them, a thin band, overhangs the frieze on both sides, and the pediment rests on it.
+    const double beamTop = -height - entablature, cornice = 0.12;
+    const double frieze = 3.4, overhang = 0.25;  // the frieze ends over the abacus's outer edge
+    band(beamTop + cornice, -height, frieze);
+    band(beamTop, beamTop + cornice, frieze + overhang);
     {
-        QPolygonF p = curve(beamTop, -halfFront, halfFront);
-        const QPolygonF under = curve(-height, -halfFront, halfFront);
-        for (auto it = under.crbegin(); it != under.crend(); ++it)
-            p << *it;
-        f.polygon(p);
-        QPolygonF pediment = curve(beamTop, -halfFront - 0.05, halfFront + 0.05);
-        const double eaves = floorAt(halfFront) + beamTop;
-        pediment << QPointF(0, eaves - halfFront * std::tan(13.5 * M_PI / 180));
+        QPolygonF pediment = curve(beamTop, -frieze - overhang, frieze + overhang);
+        const double eaves = floorAt(frieze + overhang) + beamTop;
+        pediment << QPointF(0, eaves - (frieze + overhang) * std::tan(13.5 * M_PI / 180));
         f.polygon(pediment);
     }
     // The shafts narrow all the way up to 0.78 of their foot, not in a straight line but along a

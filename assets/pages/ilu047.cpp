@@ -11,27 +11,29 @@ namespace assets {
 
 namespace ilu047_detail {
 
-// The one outline of the figure, in units (y down), as an open line: up the neck on the left, along
-// the lower bill (the rabbit's lower ear), back along the slit, out along the upper bill, over the
-// crown and the forehead to the rabbit's snout, past its mouth and down the neck on the right.
+// The one closed outline of the figure, in units (y down): from the bottom of the head up the
+// throat, along the lower bill (the rabbit's lower ear), back along the slit, out along the upper
+// bill, over the crown and the forehead to the rabbit's snout, past its mouth, round the chin and
+// the cheek back to the bottom. The lower lobe is three quarters as long as the upper one, and
+// both run into the head without a corner.
 QPainterPath outline()
 {
-    QPainterPath p(QPointF(0.05, 1.85));
-    p.cubicTo(0.0, 1.3, -0.3, 0.8, -0.85, 0.55);           // the duck's throat, the rabbit's nape
-    p.cubicTo(-1.35, 0.35, -1.8, 0.3, -2.15, 0.1);          // under the lower bill
-    p.cubicTo(-2.45, -0.05, -2.42, -0.38, -2.12, -0.34);    // its rounded, slightly upturned tip
-    p.cubicTo(-1.65, -0.28, -1.15, -0.3, -0.72, -0.3);      // back along the slit
+    QPainterPath p(QPointF(0.65, 1.55));
+    p.cubicTo(0.0, 1.55, -0.3, 0.8, -0.8, 0.55);         // the duck's throat, the rabbit's nape
+    p.cubicTo(-1.2, 0.32, -1.6, 0.24, -1.92, 0.1);          // under the lower bill
+    p.cubicTo(-2.22, -0.03, -2.2, -0.36, -1.92, -0.33);     // its rounded, slightly upturned tip
+    p.cubicTo(-1.5, -0.3, -1.05, -0.3, -0.72, -0.3);        // back along the slit
     p.quadTo(-0.58, -0.36, -0.72, -0.42);                   // the corner of the open bill
     p.cubicTo(-1.3, -0.46, -2.0, -0.5, -2.45, -0.66);       // out under the upper bill
     p.cubicTo(-2.85, -0.8, -2.82, -1.22, -2.45, -1.2);      // its rounded tip, a little higher
-    p.cubicTo(-1.8, -1.24, -1.05, -1.38, -0.45, -1.3);       // back along its top to the head
-    p.cubicTo(0.0, -1.52, 1.1, -1.72, 1.8, -1.25);          // the crown
+    p.cubicTo(-1.8, -1.2, -1.0, -1.2, -0.45, -1.36);        // back along its top into the head
+    p.cubicTo(0.0, -1.51, 1.1, -1.72, 1.8, -1.25);          // the crown
     p.cubicTo(2.35, -0.88, 2.62, -0.35, 2.58, 0.05);        // the forehead, down to the snout
     p.cubicTo(2.56, 0.27, 2.44, 0.36, 2.28, 0.36);          // the snout's rounded tip
     p.lineTo(1.98, 0.46);                                   // the mouth, a notch under it
     p.lineTo(2.2, 0.58);
-    p.cubicTo(2.16, 0.86, 1.92, 1.0, 1.58, 1.1);            // the chin
-    p.cubicTo(1.42, 1.3, 1.45, 1.6, 1.55, 1.85);            // the neck on the right
+    p.cubicTo(2.18, 1.15, 1.35, 1.55, 0.65, 1.55);          // the chin and the cheek, round to the bottom
+    p.closeSubpath();
     return p;
 }
 
@@ -39,11 +41,10 @@ QPainterPath outline()
 
 void ilu047(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 5.8, 4, 2500);
+    Figure f = page.figure(Arrangement::TextLeft, 5.8, 3.6, 2500);
     const QColor line(0x22, 0x22, 0x22);
     const QPainterPath edge = ilu047_detail::outline();
-    QPainterPath inside = edge;
-    inside.closeSubpath();  // across the foot of the neck, which has no line
+    const QPainterPath& inside = edge;
     page.fillOnly(QColor(0xFB, 0xF6, 0xEA));
     // Flattened at a fine scale: the path is in units, and Qt flattens curves to about a unit.
     const double fine = 1000;

@@ -186,7 +186,8 @@ void sector(Figure& f, QPointF centre, double r0, double r1, double a0, double a
     f.polygon(p);
 }
 
-void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour)
+void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour,
+          double inner)
 {
     for (int i = 0; i < count; ++i) {
         const double a = 2 * M_PI * i / count + M_PI / count;
@@ -197,7 +198,7 @@ void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thi
         if (d.x() < -1e-9) t = std::min(t, (bounds.left() - centre.x()) / d.x());
         if (d.y() > 1e-9) t = std::min(t, (bounds.bottom() - centre.y()) / d.y());
         if (d.y() < -1e-9) t = std::min(t, (bounds.top() - centre.y()) / d.y());
-        f.bar(centre, centre + d * t, thickness, colour);
+        f.bar(centre + d * inner, centre + d * t, thickness, colour);
     }
 }
 

@@ -54,8 +54,10 @@ void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse);
 // the page), filled with `colour`; the arcs are smooth at any size.
 void sector(Figure& f, QPointF centre, double r0, double r1, double a0, double a1, const QColor& colour);
 
-// Rays from `centre` out to the rectangle `bounds`, `count` of them.
-void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour);
+// Rays from `centre` out to the rectangle `bounds`, `count` of them. With `inner` > 0 they start
+// that many units out from the centre, leaving a clear disc where they would otherwise merge.
+void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thickness, const QColor& colour,
+          double inner = 0);
 
 // Two equal fields side by side in a figure of 11 x 4.4 units, black on the left and white (with a
 // grey edge) on the right, `gap` units apart, for the pages that set one patch on each.

@@ -395,10 +395,107 @@ TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemAtTheChins)
     }
 }
 
-// Page 38: the grey bars are straight, of one height, two to three times as high as the gaps
-// between them, and the wedges of every gap lean the same way (black along the bar above, a point
-// on the bar below), so that their slants add up instead of cancelling.
-TEST(MeasuredFigures, WedgeBarsAreStraightAndEveryGapLeansOneWay)
+// Page 36: the board under the small squares is a true chequerboard: every line between two rows
+// of tiles is horizontal and straight, at the same height in every column, the rows are of one
+// height, and the small squares inside the tiles' corners stay at least 3 pixels wide at the
+// reader's size (the page 632 pixels wide).
+TEST(MeasuredFigures, TiltedSquaresLieOnAStraightChequerboard)
+{
+    const QImage image = renderedPage(36);
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    // The board: the dark pixels below the text (the lower half of the page holds only the board).
+    QRect board;
+    for (int y = image.height() / 2; y < image.height() * 9 / 10; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(x, y))
+                board |= QRect(x, y, 1, 1);
+    ASSERT_GT(board.width(), image.width() / 2) << "no board";
+    // The board's top: up from the middle of the page while a row is dark over a quarter of the
+    // board (the gap above it, under the text, is white).
+    auto darkShare = [&](int y) {
+        int n = 0;
+        for (int x = board.left(); x <= board.right(); ++x)
+            n += dark(x, y);
+        return n;
+    };
+    int top = image.height() / 2;
+    while (darkShare(top - 1) > board.width() / 4)
+        --top;
+    // The tiles' columns: the first dark run along a row just under the board's top edge gives a
+    // tile's width (the small squares sit in corners, never in a tile's middle).
+    const int probe = top + 2;
+    int x0 = board.left();
+    while (!dark(x0, probe + 1) && x0 < board.right())
+        ++x0;
+    int x1 = x0;
+    while (dark(x1 + 1, probe + 1))
+        ++x1;
+    const double tile = x1 - x0 + 1;
+    ASSERT_GT(tile, 20) << "tiles too small to measure";
+    // Down the middle of every tile column: the heights where the colour flips between the board's
+    // outline at the top and at the bottom.
+    std::vector<std::vector<int>> edges;
+    for (double x = x0 + tile / 2; x < board.right(); x += tile) {
+        std::vector<int> flips;
+        for (int y = top + 4; y <= board.bottom() - 3; ++y)
+            if (dark(int(x), y) != dark(int(x), y - 1))
+                flips.push_back(y);
+        edges.push_back(flips);
+    }
+    ASSERT_GE(edges.size(), 12u) << "too few tile columns";
+    for (size_t c = 1; c < edges.size(); ++c) {
+        ASSERT_EQ(edges[c].size(), edges[0].size()) << "column " << c << " has another number of rows";
+        for (size_t k = 0; k < edges[c].size(); ++k)
+            EXPECT_NEAR(edges[c][k], edges[0][k], 1) << "line " << k << " is not straight at column " << c;
+    }
+    ASSERT_GE(edges[0].size(), 5u) << "too few rows";
+    for (size_t k = 1; k < edges[0].size(); ++k)
+        EXPECT_NEAR(edges[0][k] - edges[0][k - 1], tile, 2) << "row " << k << " is not a square tile high";
+    // A small square: the light run inside the first dark tile, a little below its top edge.
+    const int y = int(top + 0.15 * tile);
+    int run = 0, longest = 0;
+    for (int x = x0; x <= x1; ++x) {
+        run = dark(x, y) ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    EXPECT_GE(longest * 632.0 / image.width(), 3) << "the small squares vanish at the reader's size";
+}
+
+// Page 47: the duck's bill, the rabbit's ears: the lower lobe is about three quarters as long as
+// the upper one, both measured from the end of the slit between them.
+TEST(MeasuredFigures, DuckRabbitLowerLobeIsThreeQuartersOfTheUpper)
+{
+    const QImage image = renderedPage(47);
+    // The leftmost stroke of the outline on each row of the figure, right of the text column.
+    std::vector<int> leftmost(image.height(), image.width());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() / 2; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                leftmost[y] = x;
+                break;
+            }
+    // The upper tip sticks out furthest; below it the outline draws back into the slit, then out
+    // again to the lower tip, then back along the throat.
+    const auto upper = std::min_element(leftmost.begin(), leftmost.end());
+    ASSERT_LT(*upper, image.width()) << "no figure";
+    auto it = upper;
+    while (it + 1 != leftmost.end() && *(it + 1) >= *it)
+        ++it;
+    const auto slit = it;
+    while (it + 1 != leftmost.end() && *(it + 1) <= *it)
+        ++it;
+    const auto lower = it;
+    ASSERT_GT(*slit - *upper, 100) << "no slit between the lobes";
+    const double ratio = double(*slit - *lower) / (*slit - *upper);
+    EXPECT_GT(ratio, 0.68) << "the lower lobe is too short";
+    EXPECT_LT(ratio, 0.82) << "the lower lobe is too long";
+}
+
+// Page 38: the grey bars are straight, of one height, about two to three times as high as the gaps
+// between them; within a gap all the wedges lie along one bar (black along it, points on the other),
+// so that their slants add up instead of cancelling, and from one gap to the next they swap bars,
+// so that neighbouring bars seem to draw together and apart.
+TEST(MeasuredFigures, WedgeBarsAreStraightAndGapsLeanByTurns)
 {
     const QImage image = renderedPage(38);
     auto grey = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - 0x8E) < 6; };
@@ -424,7 +521,7 @@ TEST(MeasuredFigures, WedgeBarsAreStraightAndEveryGapLeansOneWay)
             }
         columns.push_back(spans);
     }
-    ASSERT_EQ(columns[0].size(), 5u) << "five bars";
+    ASSERT_EQ(columns[0].size(), 7u) << "seven bars";
     for (const auto& spans : columns)
         EXPECT_EQ(spans, columns[0]) << "a bar is not straight";
     const auto& spans = columns[0];
@@ -434,15 +531,19 @@ TEST(MeasuredFigures, WedgeBarsAreStraightAndEveryGapLeansOneWay)
         if (b + 1 == spans.size())
             continue;
         const int gap = spans[b + 1].first - spans[b].second - 1;
-        EXPECT_GE(height, 2 * gap) << "gap " << b << ": the bars are too thin for the wedges";
+        EXPECT_GE(height, 1.8 * gap) << "gap " << b << ": the bars are too thin for the wedges";
         EXPECT_LE(height, 3 * gap) << "gap " << b << ": the bars are too thick for the wedges";
-        // Along the top and the bottom row of the gap: black under the bar above, white over the one below.
+        // Along the top and the bottom row of the gap: black along the bar the wedges lie on, little
+        // along the other; the bar above in even gaps, the one below in odd gaps.
         int top = 0, bottom = 0;
         for (int x = bars.left(); x <= bars.right(); ++x) {
             top += black(x, spans[b].second + 2);
             bottom += black(x, spans[b + 1].first - 2);
         }
-        EXPECT_GT(top, 5 * bottom + 50) << "gap " << b << ": its wedges do not lean like the others'";
+        if (b % 2 == 0)
+            EXPECT_GT(top, 5 * bottom + 50) << "gap " << b << ": its wedges do not lie along the bar above";
+        else
+            EXPECT_GT(bottom, 5 * top + 50) << "gap " << b << ": its wedges do not lie along the bar below";
     }
 }
 

@@ -196,8 +196,9 @@ TEST(PageMeasures, CafeWallDiffersFromMunsterbergOnlyInTheMortar)
 }
 
 // Page 38: in every gap the row of wedges starts with a wedge flush with the bars' left end, so
-// that no white sliver opens between the end of the bars and the first wedge.
-TEST(PageMeasures, WedgesStartAtTheBarsLeftEnd)
+// that no white sliver opens between the end of the bars and the first wedge, and ends with a
+// wedge whose long side reaches the bars' right end.
+TEST(PageMeasures, WedgesRunFromEndToEndOfTheBars)
 {
     const QImage& image = rendered(38);
     // The first bar: the first row under the text that is one long grey run.
@@ -211,15 +212,26 @@ TEST(PageMeasures, WedgesStartAtTheBarsLeftEnd)
         }
     }
     ASSERT_FALSE(bar.empty()) << "page 38 has no bars";
-    int gapRows = 0;
+    int gapRows = 0, gaps = 0;
+    bool inGap = false;
+    int reach = 0;  // how far right the wedges of the current gap reach
     for (int y = top; y < 3960 * image.height() / 4328; ++y) {
         const auto runs = darkRuns(38, y);
-        if (runs.size() < 2)
-            continue;  // a bar, or below the figure
+        if (runs.size() < 2) {  // a bar, or below the figure
+            if (inGap)
+                EXPECT_NEAR(reach, bar.front().second, 1) << "gap " << gaps << ": the last wedge does not reach the bars' end";
+            inGap = false;
+            continue;
+        }
+        if (!inGap)
+            ++gaps, reach = 0;
+        inGap = true;
         ++gapRows;
+        reach = std::max(reach, runs.back().second);
         EXPECT_NEAR(runs.front().first, bar.front().first, 1) << "row " << y << ": the first wedge does not start at the bars' end";
     }
     EXPECT_GT(gapRows, 40) << "page 38 has no wedges between its bars";
+    EXPECT_EQ(gaps, 6) << "page 38 has not six gaps of wedges";
 }
 
 }  // namespace
