@@ -139,7 +139,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "el tramo que continúa la línea parezca desviado hacia arriba."},
 {27, "Ilusión de Poggendorff: ejercicios", "", 0,
  "Dos ejercicios con una línea oblicua interrumpida por una lámina. En el primero, el grosor de la lámina "
- "y la inclinación de las líneas cambian la línea que parece continuar a la blanca. En el segundo, usted "
+ "y la inclinación de las líneas deciden cuál de las líneas de color parece continuar la blanca. En el segundo, usted "
  "coloca las líneas donde le parecen alineadas y después comprueba el resultado."},
 {28, "Variantes de Poggendorff", "", 0,
  "Si solo se dibujan los ángulos agudos entre la línea y la franja, la desviación se ve con claridad. "
@@ -167,8 +167,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "negro, las filas parecen inclinarse.\n\n"
  "Si la línea es negra, como las baldosas oscuras, o si es muy gruesa, la ilusión se debilita."},
 {33, "Muro de la cafetería: ejercicio", "", 0,
- "En este ejercicio puede ver cómo actúan sobre la ilusión del muro de la cafetería el ancho de las líneas "
- "que separan las capas de baldosas y el desplazamiento de las capas."},
+ "Cambie el ancho de las líneas de mortero y el desplazamiento de las hileras de baldosas (las “capas”) "
+ "y observe cómo cambia la ilusión del muro de la cafetería."},
 {34, "Tablero abombado", "Akiyoshi Kitaoka", 0,
  "Es un damero plano, con líneas rectas. Los pequeños cuadros blancos y negros colocados en "
  "las esquinas lo hacen parecer abombado, como un globo.\n\n"
@@ -340,7 +340,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {68, "Efecto acuarela", "Baingio Pinna", 1987,
  "A la izquierda, una línea naranja por dentro de un contorno morado tiñe de naranja pálido toda la "
  "superficie encerrada, aunque el interior es tan blanco como el fondo. A la derecha está la misma figura "
- "con los colores cambiados; ahora el naranja queda fuera: el interior no se tiñe y la figura parece un agujero.\n\n"
+ "con las dos líneas en orden inverso. Ahora el naranja queda fuera: el interior no se tiñe y la figura parece un agujero.\n\n"
  "El color se desborda desde la línea naranja, como una acuarela que se corre."},
 {69, "Asimilación de Bezold", "Wilhelm von Bezold", 1874,
  "Los dos rojos son iguales; con líneas negras, el rojo parece más oscuro, y con líneas blancas, más claro.\n\n"
@@ -957,6 +957,11 @@ QString planMarkdown()
         "# Plan de páginas\n\n"
         "Generado a partir de `catalogue/plan.cpp`; no se edita a mano "
         "(`export-pages --plan catalogue/PLAN.md` lo vuelve a escribir).\n\n"
+        "Algunas cosas son así por diseño del programa y no cambian de una edición a otra: los textos "
+        "de las páginas 6, 14, 56, 57, 66 y 88 y los de los controles de las páginas con ejercicios se "
+        "conservan tal como están, salvo erratas evidentes; la página 57 no lleva título aparte (lo "
+        "nombra su texto); las páginas 4, 77 y 102 no llevan «continúa», y la 117 sí; la página 78 no "
+        "lleva el encabezado de su familia.\n\n"
         "| Página | Ilusión | Autor | Año | Texto |\n|---:|---|---|---:|---|\n");
     for (const PagePlan& page : kPlan) {
         QString text = plainText(page);

@@ -218,8 +218,9 @@ TEST(PageMeasures, WedgesRunFromEndToEndOfTheBars)
     for (int y = top; y < 3960 * image.height() / 4328; ++y) {
         const auto runs = darkRuns(38, y);
         if (runs.size() < 2) {  // a bar, or below the figure
-            if (inGap)
+            if (inGap) {
                 EXPECT_NEAR(reach, bar.front().second, 1) << "gap " << gaps << ": the last wedge does not reach the bars' end";
+            }
             inGap = false;
             continue;
         }
