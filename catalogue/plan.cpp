@@ -545,8 +545,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "verá un cuadrado verde azulado.\n\n"
  "Se produce porque las células de la retina se cansan con el estímulo y tardan en recuperarse."},
 {112, "Postimagen negativa", "", 0,
- "Mire fijamente el punto de la figura durante treinta segundos y después mire el punto del recuadro blanco. "
- "Verá una figura clara sobre un fondo algo más gris: el blanco y el negro, cambiados.\n\n"
+ "Mire fijamente el punto de la llave negra durante treinta segundos y después mire el punto del recuadro "
+ "blanco. Verá una llave clara sobre un fondo algo más gris: el blanco y el negro, cambiados.\n\n"
  "Las zonas de la retina que recibieron más luz se han cansado y ahora responden menos."},
 {113, "Postimagen de color", "", 0,
  "Mire el punto central de la bandera durante treinta segundos y después el punto del recuadro blanco. "
@@ -797,7 +797,8 @@ constexpr Construction kConstructions[] = {
      "disco, el campo de la izquierda tiene contraste completo (16 grises repartidos por igual del "
      "8 al 248, media 128) y el de la derecha es gris liso de la misma media. Los dos discos tienen "
      "la misma textura, cuadro por cuadro, con el 40 % de ese contraste (grises de 80 a 176 "
-     "alrededor de 128). Cada cuadro mide unos 5 píxeles con la página a 632 de ancho."},
+     "alrededor de 128). Cada cuadro mide unos 5 píxeles con la página a 632 de ancho. Los cuadros "
+     "de un mismo gris se dibujan como una sola figura, sin juntas entre vecinos."},
 {91, "Como en Monnier y Shevell (2003): dos discos de 26 anillos de igual anchura, morado (154, "
      "60, 230) y verde lima (180, 230, 0) alternados, que se distinguen sobre todo por lo que "
      "estimulan los conos S. Del 7.º al 18.º anillo desde el centro, los de un color pasan a ser "
@@ -843,15 +844,20 @@ constexpr Construction kConstructions[] = {
      "anillos, perfil de coseno) hasta el blanco a 1,45 unidades. Alrededor, anillos de 28 puntos "
      "elípticos alargados a lo largo del anillo, como bolas sombreadas (negro en el centro, gris "
      "claro, 0,8 del blanco, en el borde, en 32 escalones suaves); cada anillo está 1,17 veces más lejos que el anterior y sus puntos son "
-     "1,17 veces mayores, como la pared de un túnel en perspectiva, y va girado medio punto."},
+     "1,17 veces mayores, como la pared de un túnel en perspectiva, y va girado medio punto. Los "
+     "anillos siguen hacia dentro por el borde difuminado, siete más, hasta hundirse en el negro: el "
+     "más interior, a 0,51 unidades, tiene puntos de un tercio del tamaño de los del anillo a 1,54; donde el fondo es más oscuro que ese gris claro, el borde de cada punto tiene el gris "
+     "del fondo, de modo que no queda ninguna franja blanca entre el agujero y los puntos."},
 
-{105, "Como los estereogramas de Julesz (1960): dos cuadros de 50 por 50 puntos cuadrados, "
-     "negros o blancos al azar con la misma probabilidad, separados por una sexta parte de su "
-     "ancho. El cuadro de la derecha repite el de la izquierda salvo un cuadrado central de 20 por "
-     "20 puntos, corrido dos puntos a la derecha; la franja que deja al descubierto se rellena de "
-     "nuevo al azar. Con los ojos cruzados, esa disparidad pone el cuadrado delante del fondo. Un "
-     "punto negro sobre el centro de cada cuadro guía la fusión. Cada punto mide más de 3 píxeles "
-     "con la página a 632 de ancho."},
+{105, "Como los estereogramas de Julesz (1960): dos cuadros de 44 por 44 puntos cuadrados, "
+     "negros o blancos al azar con la misma probabilidad. El cuadro de la derecha repite el de la "
+     "izquierda salvo un cuadrado central de 18 por 18 puntos, corrido dos puntos a la derecha; la "
+     "franja que deja al descubierto se rellena de nuevo al azar. Con los ojos cruzados, esa "
+     "disparidad pone el cuadrado delante del fondo. Un punto negro sobre el centro de cada cuadro "
+     "guía la fusión. Con la página a 632 × 453 píxeles, cada punto mide 4 × 4 píxeles y el cuadro "
+     "de la derecha empieza 237 píxeles a la derecha del de la izquierda (61 de hueco), números "
+     "enteros de píxeles, de modo que los dos cuadros se ven iguales punto por punto; los puntos "
+     "negros de cada cuadro forman una sola figura, sin juntas entre vecinos."},
 
 // ---- pages 100-117 ----
 {93, "Dos paneles rojos iguales (5,3 × 3,6 unidades) con puntos amarillos al tresbolillo, sin blanco entre "
@@ -877,6 +883,11 @@ constexpr Construction kConstructions[] = {
       "sobre gris claro (6 rayas de 0,25 unidades cada 0,55 en un panel de 3,6 de alto, con el mismo hueco de 0,3 arriba y abajo), con el mismo cuadro rojo de fijación en el "
       "centro. El de la izquierda lleva una flecha hacia abajo (rayas que bajan); el de la derecha, las rayas "
       "quietas y una flecha hacia arriba: lo que parecen hacer después del movimiento."},
+{112, "Dos recuadros de 5 × 3,8 unidades con borde gris, como en la página 111 y con la misma flecha "
+      "entre ellos. En el de la izquierda, una llave negra tumbada de 3,9 unidades: un ojo en forma de "
+      "anillo (radios 0,3 y 0,78), una caña de 0,34 de grueso con un collarín y, en la punta, un paletón "
+      "de dos dientes de 0,9 y 0,6 unidades. Un punto rojo en la caña, en el centro del recuadro, y otro "
+      "en el centro del recuadro blanco de la derecha."},
 {113, "Bandera de tres franjas verticales iguales, amarillo (242, 210, 0), negro (16, 16, 16) y turquesa "
       "(0, 168, 168), de izquierda a derecha, 5 × 3,2 unidades, con un punto blanco en el centro; a su derecha "
       "un recuadro blanco del mismo tamaño con un punto negro. Sus complementarios dan la bandera de Francia: "
