@@ -308,8 +308,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "a un lado y oscuro al otro.\n\n"
  "Ese borde basta para que toda la mitad izquierda parezca más clara. Tape el centro con un dedo y la "
  "diferencia desaparece.\n\n"
- "Antes lo describieron Kenneth Craik, hacia 1940, y Vivian O'Brien, que lo publicó en 1958; por eso "
- "también se llama ilusión de Craik-O'Brien-Cornsweet."},
+ "Antes lo describieron Kenneth Craik, hacia 1940, y Vivian O’Brien, que lo publicó en 1958; por eso "
+ "también se llama ilusión de Craik-O’Brien-Cornsweet."},
 {63, "Rejilla de Hermann", "Ludimar Hermann", 1870,
  "En los cruces de las calles blancas aparecen manchas grises. Si fija la mirada en un cruce, "
  "su mancha desaparece, pero siguen las de los demás.\n\n"
@@ -355,7 +355,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los discos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
 {74, "Transparencia aparente", "Fabio Metelli", 1974,
- "Cuatro grises bien elegidos bastan para ver una lámina transparente sobre dos cuadros.\n\n"
+ "Cuatro grises bien elegidos bastan para ver una lámina transparente sobre dos rectángulos, uno oscuro y "
+ "otro claro.\n\n"
  "Ninguna parte del dibujo es transparente: el ojo explica los grises como una lámina que deja pasar parte de la luz."},
 {75, "Sombras coloreadas", "", 0,
  "El cilindro recibe luz roja por la izquierda y luz blanca por la derecha. Donde tapa la luz blanca, "
@@ -446,7 +447,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Muchos animales se "
  "esconden así."},
 {93, "Mezcla óptica", "", 0,
- "Puntos rojos y amarillos, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
+ "Puntos amarillos sobre un fondo rojo, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
  "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que casi se funden. Aléjese de la "
  "pantalla y también los de la izquierda se mezclarán en el ojo."},
@@ -464,7 +465,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 
 // ---- Ilusiones de movimiento y profundidad (96-109) ----
 {96, "Las ilusiones de movimiento y profundidad", "", 0,
- "Una figura quieta puede parecer en movimiento, y un dibujo plano, tener profundidad.\n\n"
+ "Puede parecer que una figura quieta se mueve, o que un dibujo plano tiene profundidad.\n\n"
  "En esta sección veremos movimientos aparentes, figuras quietas que parecen girar, una habitación engañosa "
  "y varios ejercicios con figuras animadas."},
 {97, "Deriva periférica", "Jocelyn Faubert y Andrew Herbert", 1999,
@@ -501,15 +502,16 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver; en rojo, las visuales): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
- "Pulse “oscilar” y fije la mirada en el centro de la figura.\n\n"
- "La figura va y viene de lado a lado. A la izquierda y a la derecha del centro, donde los anillos "
- "cruzan ese movimiento, tiemblan; arriba y abajo, donde se deslizan a lo largo de sí mismos, parecen "
- "firmes. Aparecen así unas aspas fantasmales, como las hélices de un avión, que no dejan de moverse."},
+ "Pulse “oscilar” y fije la mirada en el centro de la figura. Pulse “parar” para detenerla.\n\n"
+ "La figura salta muy deprisa a un lado y a otro, casi lo que separa dos anillos. A la izquierda y a la "
+ "derecha del centro, cada anillo cae donde estaba su vecino; arriba y abajo, se desliza a lo largo de sí "
+ "mismo: allí los anillos se ven quietos. En las diagonales tiemblan, y aparecen cuatro aspas fantasmales, "
+ "como las hélices de un avión, que no se están quietas."},
 {104, "Pares de anillos alternados", "", 0,
  "Dos dibujos quietos del mismo anillo, el segundo algo girado, mostrados uno tras otro, hacen ver un anillo "
  "que gira. Pulse “girar” en cada par.\n\n"
- "En el par de abajo hay además un disco central quieto: el movimiento del anillo parece contagiarle "
- "un ligero giro en sentido contrario al del anillo."},
+ "En el par de abajo hay además un disco central quieto: el giro del anillo induce en él un ligero giro "
+ "en sentido contrario."},
 {105, "Estereograma de puntos aleatorios", "Béla Julesz", 1960,
  "Cruce los ojos hasta que los dos puntos negros se conviertan en tres y mire el del centro: en el "
  "cuadro del medio aparece un cuadrado que flota delante del fondo.\n\n"
@@ -522,12 +524,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los cuadrados de los dos anillos están inclinados en sentidos opuestos, y sus bordes negros y blancos, "
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
- "Pulse “girar” en las dos: giran en sentidos contrarios y ambas parecen crecer. Mire medio minuto el "
- "centro de una y pulse “parar”: parecerá encogerse."},
+ "Una espiral es la imagen en espejo de la otra: giran en sentidos contrarios y ambas parecen crecer.\n\n"
+ "Pulse “girar” en las dos. Mire una medio minuto y pulse “parar”: parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
  "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
- "encogerse, y algunas personas ven moverse en ella pequeños cuerpos."},
+ "encogerse, y algunas personas ven en ella pequeñas manchas que se desplazan."},
 {109, "Cascada de rayas", "", 0,
  "Pulse “animar”: las rayas bajan y el cuadro rojo, que está quieto, parece subir. Mírelo al menos "
  "treinta segundos y pulse “parar”: ahora las rayas, quietas, parecerán subir. Es la ilusión de la "
@@ -554,7 +556,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,
  "Si mira una luz intensa (nunca el sol) un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
- "Pruébelo: a oscuras y con el brillo al máximo, mire la bombilla dos segundos y cierre los ojos.\n\n"
+ "Pruébelo: a oscuras y con el brillo al máximo, mire la bombilla dos segundos y cierre los ojos. "
+ "Con una lámpara real el efecto suele ser más claro.\n\n"
  "Es una postimagen positiva: dura poco y aparece antes que la negativa."},
 {115, "Color en una imagen gris", "", 0,
  "Mire el punto de la figura de colores durante treinta segundos y después el punto de la figura gris. "

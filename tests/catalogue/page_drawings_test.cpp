@@ -102,7 +102,8 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
     // live labels), page 57 has its live ring where a title would stand (its text names the ring
     // in its first words), page 78 has no heading and sets its title and text that much higher,
     // page 39 prints its text under the two live pictures, and pages 107 and 109, whose live
-    // figures fill the page under the title, print theirs under the live buttons.
+    // figures fill the page under the title, print theirs under the live buttons (107 with one
+    // line squeezed between its title and its spirals).
     for (int n = 1; n <= 117; ++n) {
         if (n == 3 || n == 27 || n == 57)
             continue;
@@ -136,8 +137,8 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
 
 TEST(PageDrawings, TextEndsAboveTheBaselineOfContinua)
 {
-    // No line of a page's text runs lower than "continúa": on the pages whose text sits under the
-    // live figures and their buttons, it is easily pushed to the bottom edge of the picture.
+    // No line of a page's text runs level with "continúa" or lower: on the pages whose text sits
+    // under the live figures and their buttons, it is easily pushed to the bottom edge of the picture.
     for (int n = 1; n <= 117; ++n) {
         if (n == 4 || n == 77 || n == 102)
             continue;  // no "continúa"
@@ -149,7 +150,10 @@ TEST(PageDrawings, TextEndsAboveTheBaselineOfContinua)
             else if (t.font.face.startsWith(QLatin1String("Times")) && std::abs(t.font.height) < 200)
                 lowest = std::max(lowest, t.origin.y());
         }
-        EXPECT_LE(lowest, continua) << "page " << n << ": a line of text under the baseline of \"continúa\"";
+        // Nor on its baseline, where it would read as one line with it: every line of text ends above
+        // the top of "continúa".
+        EXPECT_LE(lowest, continua - (assets::kContinuaOrigin.y() - assets::kContentBottom))
+            << "page " << n << ": a line of text level with \"continúa\" or under it";
     }
 }
 
