@@ -34,6 +34,10 @@ inline constexpr double kRight = 5518;
 inline constexpr double kContentTop = 640;   // below the heading
 inline constexpr double kContentBottom = 4000;  // the top of "continúa" (figures stop short of it)
 
+// The page as the reader shows it at 100 % (on a 1920 x 1080 screen), in pixels: figures that must
+// fall on whole pixels there are laid out in these.
+inline constexpr QSize kReaderPage{632, 453};
+
 // The heading of the family a page belongs to ("Ilusiones de distorsión" ... "Postimagen").
 QString familyHeading(int page);
 bool hasHeading(int page);   // all but page 78

@@ -316,8 +316,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "a un lado y oscuro al otro.\n\n"
  "Ese borde basta para que toda la mitad izquierda parezca más clara. Tape el centro con un dedo y la "
  "diferencia desaparece.\n\n"
- "Antes lo describieron Kenneth Craik, hacia 1940, y Vivian O'Brien, que lo publicó en 1958; por eso "
- "también se llama ilusión de Craik-O'Brien-Cornsweet."},
+ "Antes lo describieron Kenneth Craik, hacia 1940, y Vivian O’Brien, que lo publicó en 1958; por eso "
+ "también se llama ilusión de Craik-O’Brien-Cornsweet."},
 {63, "Rejilla de Hermann", "Ludimar Hermann", 1870,
  "En los cruces de las calles blancas aparecen manchas grises. Si fija la mirada en un cruce, "
  "su mancha desaparece, pero siguen las de los demás.\n\n"
@@ -363,7 +363,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los discos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
 {74, "Transparencia aparente", "Fabio Metelli", 1974,
- "Cuatro grises bien elegidos bastan para ver una lámina transparente sobre dos cuadros.\n\n"
+ "Cuatro grises bien elegidos bastan para ver una lámina transparente sobre dos rectángulos, uno oscuro y "
+ "otro claro.\n\n"
  "Ninguna parte del dibujo es transparente: el ojo explica los grises como una lámina que deja pasar parte de la luz."},
 {75, "Sombras coloreadas", "", 0,
  "El cilindro recibe luz roja por la izquierda y luz blanca por la derecha. Donde tapa la luz blanca, "
@@ -457,7 +458,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Muchos animales se "
  "esconden así."},
 {93, "Mezcla óptica", "", 0,
- "Puntos rojos y amarillos, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
+ "Puntos amarillos sobre un fondo rojo, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
  "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que casi se funden. Aléjese de la "
  "pantalla y también los de la izquierda se mezclarán en el ojo."},
@@ -475,7 +476,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 
 // ---- Ilusiones de movimiento y profundidad (96-109) ----
 {96, "Las ilusiones de movimiento y profundidad", "", 0,
- "Una figura quieta puede parecer en movimiento, y un dibujo plano, tener profundidad.\n\n"
+ "Puede parecer que una figura quieta se mueve, o que un dibujo plano tiene profundidad.\n\n"
  "En esta sección veremos movimientos aparentes, figuras quietas que parecen girar, una habitación engañosa "
  "y varios ejercicios con figuras animadas."},
 {97, "Deriva periférica", "Jocelyn Faubert y Andrew Herbert", 1999,
@@ -512,15 +513,16 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver; en rojo, las visuales): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
- "Pulse “oscilar” y fije la mirada en el centro de la figura.\n\n"
- "La figura va y viene de lado a lado. A la izquierda y a la derecha del centro, donde los anillos "
- "cruzan ese movimiento, tiemblan; arriba y abajo, donde se deslizan a lo largo de sí mismos, parecen "
- "firmes. Aparecen así unas aspas fantasmales, como las hélices de un avión, que no dejan de moverse."},
+ "Pulse “oscilar” y fije la mirada en el centro de la figura. Pulse “parar” para detenerla.\n\n"
+ "La figura salta muy deprisa a un lado y a otro, casi lo que separa dos anillos. A la izquierda y a la "
+ "derecha del centro, cada anillo cae donde estaba su vecino; arriba y abajo, se desliza a lo largo de sí "
+ "mismo: allí los anillos se ven quietos. En las diagonales tiemblan, y aparecen cuatro aspas fantasmales, "
+ "como las hélices de un avión, que no se están quietas."},
 {104, "Pares de anillos alternados", "", 0,
  "Dos dibujos quietos del mismo anillo, el segundo algo girado, mostrados uno tras otro, hacen ver un anillo "
  "que gira. Pulse “girar” en cada par.\n\n"
- "En el par de abajo hay además un disco central quieto: el movimiento del anillo parece contagiarle "
- "un ligero giro en sentido contrario al del anillo."},
+ "En el par de abajo hay además un disco central quieto: el giro del anillo induce en él un ligero giro "
+ "en sentido contrario."},
 {105, "Estereograma de puntos aleatorios", "Béla Julesz", 1960,
  "Cruce los ojos hasta que los dos puntos negros se conviertan en tres y mire el del centro: en el "
  "cuadro del medio aparece un cuadrado que flota delante del fondo.\n\n"
@@ -533,12 +535,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los cuadrados de los dos anillos están inclinados en sentidos opuestos, y sus bordes negros y blancos, "
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
- "Pulse “girar” en las dos: giran en sentidos contrarios y ambas parecen crecer. Mire medio minuto el "
- "centro de una y pulse “parar”: parecerá encogerse."},
+ "Una espiral es la imagen en espejo de la otra: giran en sentidos contrarios y ambas parecen crecer.\n\n"
+ "Pulse “girar” en las dos. Mire una medio minuto y pulse “parar”: parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
  "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
- "encogerse, y algunas personas ven moverse en ella pequeños cuerpos."},
+ "encogerse, y algunas personas ven en ella pequeñas manchas que se desplazan."},
 {109, "Cascada de rayas", "", 0,
  "Pulse “animar”: las rayas bajan y el cuadro rojo, que está quieto, parece subir. Mírelo al menos "
  "treinta segundos y pulse “parar”: ahora las rayas, quietas, parecerán subir. Es la ilusión de la "
@@ -556,8 +558,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "verá un cuadrado verde azulado.\n\n"
  "Se produce porque las células de la retina se cansan con el estímulo y tardan en recuperarse."},
 {112, "Postimagen negativa", "", 0,
- "Mire fijamente el punto de la figura durante treinta segundos y después mire el punto del recuadro blanco. "
- "Verá una figura clara sobre un fondo algo más gris: el blanco y el negro, cambiados.\n\n"
+ "Mire fijamente el punto de la llave negra durante treinta segundos y después mire el punto del recuadro "
+ "blanco. Verá una llave clara sobre un fondo algo más gris: el blanco y el negro, cambiados.\n\n"
  "Las zonas de la retina que recibieron más luz se han cansado y ahora responden menos."},
 {113, "Postimagen de color", "", 0,
  "Mire el punto central de la bandera durante treinta segundos y después el punto del recuadro blanco. "
@@ -565,7 +567,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,
  "Si mira una luz intensa (nunca el sol) un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
- "Pruébelo: a oscuras y con el brillo al máximo, mire la bombilla dos segundos y cierre los ojos.\n\n"
+ "Pruébelo: a oscuras y con el brillo al máximo, mire la bombilla dos segundos y cierre los ojos. "
+ "Con una lámpara real el efecto suele ser más claro.\n\n"
  "Es una postimagen positiva: dura poco y aparece antes que la negativa."},
 {115, "Color en una imagen gris", "", 0,
  "Mire el punto de la figura de colores durante treinta segundos y después el punto de la figura gris. "
@@ -820,7 +823,8 @@ constexpr Construction kConstructions[] = {
      "disco, el campo de la izquierda tiene contraste completo (16 grises repartidos por igual del "
      "8 al 248, media 128) y el de la derecha es gris liso de la misma media. Los dos discos tienen "
      "la misma textura, cuadro por cuadro, con el 40 % de ese contraste (grises de 80 a 176 "
-     "alrededor de 128). Cada cuadro mide unos 5 píxeles con la página a 632 de ancho."},
+     "alrededor de 128). Cada cuadro mide unos 5 píxeles con la página a 632 de ancho. Los cuadros "
+     "de un mismo gris se dibujan como una sola figura, sin juntas entre vecinos."},
 {91, "Como en Monnier y Shevell (2003): dos discos de 26 anillos de igual anchura, morado (154, "
      "60, 230) y verde lima (180, 230, 0) alternados, que se distinguen sobre todo por lo que "
      "estimulan los conos S. Del 7.º al 18.º anillo desde el centro, los de un color pasan a ser "
@@ -866,15 +870,20 @@ constexpr Construction kConstructions[] = {
      "anillos, perfil de coseno) hasta el blanco a 1,45 unidades. Alrededor, anillos de 28 puntos "
      "elípticos alargados a lo largo del anillo, como bolas sombreadas (negro en el centro, gris "
      "claro, 0,8 del blanco, en el borde, en 32 escalones suaves); cada anillo está 1,17 veces más lejos que el anterior y sus puntos son "
-     "1,17 veces mayores, como la pared de un túnel en perspectiva, y va girado medio punto."},
+     "1,17 veces mayores, como la pared de un túnel en perspectiva, y va girado medio punto. Los "
+     "anillos siguen hacia dentro por el borde difuminado, siete más, hasta hundirse en el negro: el "
+     "más interior, a 0,51 unidades, tiene puntos de un tercio del tamaño de los del anillo a 1,54; donde el fondo es más oscuro que ese gris claro, el borde de cada punto tiene el gris "
+     "del fondo, de modo que no queda ninguna franja blanca entre el agujero y los puntos."},
 
-{105, "Como los estereogramas de Julesz (1960): dos cuadros de 50 por 50 puntos cuadrados, "
-     "negros o blancos al azar con la misma probabilidad, separados por una sexta parte de su "
-     "ancho. El cuadro de la derecha repite el de la izquierda salvo un cuadrado central de 20 por "
-     "20 puntos, corrido dos puntos a la derecha; la franja que deja al descubierto se rellena de "
-     "nuevo al azar. Con los ojos cruzados, esa disparidad pone el cuadrado delante del fondo. Un "
-     "punto negro sobre el centro de cada cuadro guía la fusión. Cada punto mide más de 3 píxeles "
-     "con la página a 632 de ancho."},
+{105, "Como los estereogramas de Julesz (1960): dos cuadros de 44 por 44 puntos cuadrados, "
+     "negros o blancos al azar con la misma probabilidad. El cuadro de la derecha repite el de la "
+     "izquierda salvo un cuadrado central de 18 por 18 puntos, corrido dos puntos a la derecha; la "
+     "franja que deja al descubierto se rellena de nuevo al azar. Con los ojos cruzados, esa "
+     "disparidad pone el cuadrado delante del fondo. Un punto negro sobre el centro de cada cuadro "
+     "guía la fusión. Con la página a 632 × 453 píxeles, cada punto mide 4 × 4 píxeles y el cuadro "
+     "de la derecha empieza 237 píxeles a la derecha del de la izquierda (61 de hueco), números "
+     "enteros de píxeles, de modo que los dos cuadros se ven iguales punto por punto; los puntos "
+     "negros de cada cuadro forman una sola figura, sin juntas entre vecinos."},
 
 // ---- pages 100-117 ----
 {93, "Dos paneles rojos iguales (5,3 × 3,6 unidades) con puntos amarillos al tresbolillo, sin blanco entre "
@@ -900,6 +909,11 @@ constexpr Construction kConstructions[] = {
       "sobre gris claro (6 rayas de 0,25 unidades cada 0,55 en un panel de 3,6 de alto, con el mismo hueco de 0,3 arriba y abajo), con el mismo cuadro rojo de fijación en el "
       "centro. El de la izquierda lleva una flecha hacia abajo (rayas que bajan); el de la derecha, las rayas "
       "quietas y una flecha hacia arriba: lo que parecen hacer después del movimiento."},
+{112, "Dos recuadros de 5 × 3,8 unidades con borde gris, como en la página 111 y con la misma flecha "
+      "entre ellos. En el de la izquierda, una llave negra tumbada de 3,9 unidades: un ojo en forma de "
+      "anillo (radios 0,3 y 0,78), una caña de 0,34 de grueso con un collarín y, en la punta, un paletón "
+      "de dos dientes de 0,9 y 0,6 unidades. Un punto rojo en la caña, en el centro del recuadro, y otro "
+      "en el centro del recuadro blanco de la derecha."},
 {113, "Bandera de tres franjas verticales iguales, amarillo (242, 210, 0), negro (16, 16, 16) y turquesa "
       "(0, 168, 168), de izquierda a derecha, 5 × 3,2 unidades, con un punto blanco en el centro; a su derecha "
       "un recuadro blanco del mismo tamaño con un punto negro. Sus complementarios dan la bandera de Francia: "

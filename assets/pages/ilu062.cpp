@@ -16,7 +16,7 @@ void ilu062(Page& page)
         const double d = (x - 220) / 60.0;
         double v = 128;
         if (std::abs(d) < 1)
-            v += (d < 0 ? 1 : -1) * 46 * (1 - std::abs(d)) * (1 - std::abs(d));
+            v += (d < 0 ? 1 : -1) * 55 * (1 - std::abs(d)) * (1 - std::abs(d));
         for (int y = 0; y < 4; ++y)
             edge.setPixel(x, y, qRgb(int(v), int(v), int(v)));
     }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <random>
 
 #include "figure.h"
@@ -47,21 +48,33 @@ void ilu087(Page& page)
     const double width = kColumns * kCell, height = kRows * kCell;
     for (int field = 0; field < 2; ++field) {
         const QPointF corner(field == 0 ? -0.3 - width : 0.3, -height / 2);
-        // The plain mean grey under the cells, so that no light seam shows where cells meet.
+        // The plain mean grey under the cells.
         page.fillOnly(QColor(kMean, kMean, kMean));
         f.rect(QRectF(corner, QSizeF(width, height)));
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c) {
-                int v;
-                if (inDisc(r, c))
+        // Each grey as one shape made of its runs of cells along the rows, so that cells of one grey
+        // join with no seam where they meet.
+        std::map<int, QList<QPolygonF>> shapes;
+        for (int r = 0; r < kRows; ++r) {
+            int runStart = 0, runGrey = -1;
+            for (int c = 0; c <= kColumns; ++c) {
+                int v = -1;  // -1: no cell of its own (the plain field, or past the end of the row)
+                if (c < kColumns && inDisc(r, c))
                     v = int(std::lround(kMean + kDiscContrast * (disc[size_t(r)][size_t(c)] - kMean)));
-                else if (field == 0)
+                else if (c < kColumns && field == 0)
                     v = surround[size_t(r)][size_t(c)];
-                else
+                if (v == runGrey)
                     continue;
-                page.fillOnly(QColor(v, v, v));
-                f.rect(QRectF(corner.x() + c * kCell, corner.y() + r * kCell, kCell, kCell));
+                if (runGrey >= 0)
+                    shapes[runGrey] << f.map(QPolygonF(QRectF(corner + QPointF(runStart, r) * kCell,
+                                                              corner + QPointF(c, r + 1) * kCell)));
+                runStart = c;
+                runGrey = v;
             }
+        }
+        for (const auto& [v, outlines] : shapes) {
+            page.fillOnly(QColor(v, v, v));
+            page.evenOddShape(outlines);
+        }
     }
 }
 

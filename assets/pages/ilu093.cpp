@@ -31,7 +31,7 @@ void ilu093(Page& page)
                     f.circle(first + QPointF(i, j) * spacing, radius);
     };
     panel(-5.5, 0.3);
-    constexpr double readerPixel = 4328.0 / 453;  // logical units down per pixel at the reader's size
+    constexpr double readerPixel = double(kPageWindow.height()) / kReaderPage.height();  // logical units down per pixel
     panel(0.2, 3 * readerPixel / f.unit());
 }
 

@@ -1,6 +1,7 @@
 // Page 99: the expanding hole: a black hole with a blurred rim amid rings of dark dots, which
 // seems to grow while one looks at it.
 
+#include <algorithm>
 #include <cmath>
 
 #include "figure.h"
@@ -11,10 +12,23 @@ namespace assets {
 
 namespace {
 
+constexpr double kHole = 0.45;  // radius of the black middle
+constexpr double kRim = 1.45;   // where the blurred rim reaches the white of the page
+
 QColor grey(double level)
 {
     const int v = int(std::lround(255 * level));
     return QColor(v, v, v);
+}
+
+// The ground at distance r from the middle: black in the hole, rising along a cosine to white at the rim.
+double ground(double r)
+{
+    if (r <= kHole)
+        return 0;
+    if (r >= kRim)
+        return 1;
+    return 0.5 - 0.5 * std::cos(M_PI * (r - kHole) / (kRim - kHole));
 }
 
 }  // namespace
@@ -23,17 +37,27 @@ void ilu099(Page& page)
 {
     Figure f = page.figure(Arrangement::TextLeft, 5.6, 5.6, 2500);
     const double half = 2.8;
+    // The hole: black to kHole, then a smooth rim out to the white of the page at kRim, in 40 rings.
+    const int steps = 40;
+    for (int s = 0; s < steps; ++s) {
+        const double r = kRim - (kRim - kHole) * double(s) / steps;
+        page.fillOnly(grey(ground(r)));
+        f.circle(QPointF(0, 0), r);
+    }
+    page.fillOnly(Qt::black);
+    f.circle(QPointF(0, 0), kHole);
     // Rings of dots, in perspective like the wall of a tunnel: 28 dots to a ring, every ring 1.17
     // times as far out as the one inside it and its dots 1.17 times as large, every other ring
-    // turned half a dot. Each dot is a small ball, black in the middle and fading smoothly to a light
-    // grey at its edge.
+    // turned half a dot. They run from the edge of the figure in across the rim until they sink
+    // into the black. Each dot is a small ball, black in the middle and fading smoothly to a light
+    // grey at its edge, or to the ground around it where the rim is darker than that grey.
     const int perRing = 28, shades = 32;
-    const double hole = 0.45, rim = 1.45;
-    for (int ring = 0; ring < 12; ++ring) {
-        const double r = rim * 1.06 * std::pow(1.17, ring);
+    for (int ring = -7; ring < 12; ++ring) {
+        const double r = kRim * 1.06 * std::pow(1.17, ring);
         const double along = M_PI * r / perRing * 0.72, across = along * 0.62;
+        const double edge = std::min(0.8, ground(r));
         for (int i = 0; i < perRing; ++i) {
-            const double a = 2 * M_PI * (i + 0.5 * (ring % 2)) / perRing;
+            const double a = 2 * M_PI * (i + 0.5 * ((ring + 8) % 2)) / perRing;
             const QPointF c = QPointF(std::cos(a), std::sin(a)) * r;
             if (std::abs(c.x()) + along > half || std::abs(c.y()) + along > half)
                 continue;
@@ -47,21 +71,11 @@ void ilu099(Page& page)
                     dot << c + QPointF(local.x() * std::cos(a) - local.y() * std::sin(a),
                                        local.x() * std::sin(a) + local.y() * std::cos(a));
                 }
-                page.fillOnly(grey(0.8 * k * k));
+                page.fillOnly(grey(edge * k * k));
                 f.polygon(dot);
             }
         }
     }
-    // The hole: black to `hole`, then a smooth rim out to the white of the page at `rim`.
-    const int steps = 40;
-    for (int s = 0; s < steps; ++s) {
-        const double t = double(s) / steps;  // 0 at the outer edge of the rim
-        const double level = 0.5 + 0.5 * std::cos(M_PI * t);
-        page.fillOnly(grey(level));
-        f.circle(QPointF(0, 0), rim - (rim - hole) * t);
-    }
-    page.fillOnly(Qt::black);
-    f.circle(QPointF(0, 0), hole);
 }
 
 }  // namespace assets

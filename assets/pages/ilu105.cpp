@@ -2,9 +2,9 @@
 // sideways in the right one; fused by crossing the eyes, the square stands out in depth.
 
 #include <array>
+#include <cmath>
 #include <random>
 
-#include "figure.h"
 #include "layout.h"
 #include "pages.h"
 
@@ -12,9 +12,18 @@ namespace assets {
 
 namespace {
 
-constexpr int kDots = 50;    // dots to a side of each field
-constexpr int kSquare = 20;  // the hidden square, in dots, centred
+constexpr int kDots = 44;    // dots to a side of each field
+constexpr int kSquare = 18;  // the hidden square, in dots, centred
 constexpr int kShift = 2;    // how far it lies further right in the right field
+
+// Laid out in pixels of the page at 100 %, so that every dot and the step from one field to the
+// other are whole pixels there: the two fields then render identically, dot for dot, with no
+// seams. The step of 237 pixels is also a whole number of logical units (2163) and of pixels on a
+// page 1920 wide (720), so the fields match at that size too.
+constexpr int kDotPixels = 4;
+constexpr int kFieldPixels = kDots * kDotPixels;
+constexpr int kStepPixels = 237;  // from the left edge of one field to that of the other
+constexpr int kMarkPixels = 3;    // radius of the marks above the fields
 
 using Field = std::array<std::array<bool, kDots>, kDots>;  // [row][column], true for black
 
@@ -39,13 +48,22 @@ std::pair<Field, Field> fields()
     return {left, right};
 }
 
-// One field as rows of black runs on white, `side` units wide with its top-left at `corner`.
-void drawField(Figure& f, const Field& field, QPointF corner, double side)
+// Logical units at a position given in reader pixels.
+double logicalX(double pixels) { return std::round(pixels * kPageWindow.width() / kReaderPage.width()); }
+double logicalY(double pixels) { return std::round(pixels * kPageWindow.height() / kReaderPage.height()); }
+
+QRectF pixelRect(double x, double y, double width, double height)
 {
-    const double dot = side / kDots;
-    f.canvas().fillOnly(Qt::white);
-    f.rect(QRectF(corner, QSizeF(side, side)));
-    f.canvas().fillOnly(Qt::black);
+    return QRectF(QPointF(logicalX(x), logicalY(y)), QPointF(logicalX(x + width), logicalY(y + height)));
+}
+
+// One field with its top-left at `corner` (reader pixels): white, and its black dots as one shape,
+// runs along each row, so that neighbouring dots join with no seam.
+void drawField(Page& page, const Field& field, QPoint corner)
+{
+    page.fillOnly(Qt::white);
+    page.rect(pixelRect(corner.x(), corner.y(), kFieldPixels, kFieldPixels));
+    QList<QPolygonF> runs;
     for (int r = 0; r < kDots; ++r)
         for (int c = 0; c < kDots;) {
             if (!field[size_t(r)][size_t(c)]) {
@@ -55,25 +73,35 @@ void drawField(Figure& f, const Field& field, QPointF corner, double side)
             int end = c;
             while (end < kDots && field[size_t(r)][size_t(end)])
                 ++end;
-            f.rect(QRectF(corner.x() + c * dot, corner.y() + r * dot, (end - c) * dot, dot));
+            // Runs of one row meet those of the next along whole edges; even-odd filling of
+            // touching, non-overlapping outlines fills their union.
+            runs << QPolygonF(pixelRect(corner.x() + c * kDotPixels, corner.y() + r * kDotPixels,
+                                        (end - c) * kDotPixels, kDotPixels));
             c = end;
         }
+    page.fillOnly(Qt::black);
+    page.evenOddShape(runs);
 }
 
 }  // namespace
 
 void ilu105(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11.0, 5.5);
-    const double side = 4.9, gap = 0.8;
-    const auto [left, right] = fields();
-    const QPointF leftCorner(-gap / 2 - side, -side / 2 + 0.3), rightCorner(gap / 2, -side / 2 + 0.3);
-    drawField(f, left, leftCorner, side);
-    drawField(f, right, rightCorner, side);
+    const QRectF area = page.standard(Arrangement::TextTop);
+    const double toPixelX = double(kReaderPage.width()) / kPageWindow.width();
+    const double toPixelY = double(kReaderPage.height()) / kPageWindow.height();
+    // The pair centred across the page, the fields at the foot of the space, the marks above them.
+    const int left = int(std::lround(area.center().x() * toPixelX - (kStepPixels + kFieldPixels) / 2.0));
+    const int top = int(std::floor(area.bottom() * toPixelY)) - kFieldPixels;
+    const auto [leftField, rightField] = fields();
+    drawField(page, leftField, QPoint(left, top));
+    drawField(page, rightField, QPoint(left + kStepPixels, top));
     // A mark above the middle of each field, to guide the eyes: fused, the two marks become one.
     page.fillOnly(Qt::black);
-    f.circle(leftCorner + QPointF(side / 2, -0.3), 0.1);
-    f.circle(rightCorner + QPointF(side / 2, -0.3), 0.1);
+    for (int x : {left, left + kStepPixels}) {
+        const double cx = x + kFieldPixels / 2.0, cy = top - 4 * kMarkPixels;
+        page.ellipse(pixelRect(cx - kMarkPixels, cy - kMarkPixels, 2 * kMarkPixels, 2 * kMarkPixels));
+    }
 }
 
 }  // namespace assets

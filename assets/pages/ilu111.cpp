@@ -22,8 +22,7 @@ void ilu111(Page& page)
     page.fillOnly(kInk);
     f.circle(QPointF(-3.5, 0), 0.07);
     f.circle(QPointF(3.5, 0), 0.07);
-    f.bar(QPointF(-0.7, 0), QPointF(0.5, 0), 0.08, kInk);
-    f.polygon(QPolygonF({QPointF(0.8, 0), QPointF(0.45, -0.22), QPointF(0.45, 0.22)}));
+    afterimageArrow(f);
 }
 
 }  // namespace assets

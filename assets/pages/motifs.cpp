@@ -275,4 +275,11 @@ void ouchi(Figure& f, const QRectF& field, QPointF centre, double radius, double
         }
 }
 
+void afterimageArrow(Figure& f)
+{
+    f.bar(QPointF(-0.7, 0), QPointF(0.5, 0), 0.08, kInk);
+    f.canvas().fillOnly(kInk);
+    f.polygon(QPolygonF({QPointF(0.8, 0), QPointF(0.45, -0.22), QPointF(0.45, 0.22)}));
+}
+
 }  // namespace assets::motif

@@ -73,4 +73,8 @@ void stroke(Figure& f, const QPolygonF& path, double thickness, const QColor& co
 // its edge a true circle.
 void ouchi(Figure& f, const QRectF& field, QPointF centre, double radius, double length, double width);
 
+// The arrow of the afterimage pages, in the gap between the figure to stare at (its frame from -6
+// to -1 units) and the white frame to look at next (from 1 to 6): from the one to the other.
+void afterimageArrow(Figure& f);
+
 }  // namespace assets::motif

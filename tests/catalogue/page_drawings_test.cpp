@@ -102,7 +102,8 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
     // live labels), page 57 has its live ring where a title would stand (its text names the ring
     // in its first words), page 78 has no heading and sets its title and text that much higher,
     // page 39 prints its text under the two live pictures, and pages 107 and 109, whose live
-    // figures fill the page under the title, print theirs under the live buttons.
+    // figures fill the page under the title, print theirs under the live buttons (107 with one
+    // line squeezed between its title and its spirals).
     for (int n = 1; n <= 117; ++n) {
         if (n == 3 || n == 27 || n == 57)
             continue;
@@ -136,8 +137,8 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
 
 TEST(PageDrawings, TextEndsAboveTheBaselineOfContinua)
 {
-    // No line of a page's text runs lower than "continúa": on the pages whose text sits under the
-    // live figures and their buttons, it is easily pushed to the bottom edge of the picture.
+    // No line of a page's text runs level with "continúa" or lower: on the pages whose text sits
+    // under the live figures and their buttons, it is easily pushed to the bottom edge of the picture.
     for (int n = 1; n <= 117; ++n) {
         if (n == 4 || n == 77 || n == 102)
             continue;  // no "continúa"
@@ -149,7 +150,10 @@ TEST(PageDrawings, TextEndsAboveTheBaselineOfContinua)
             else if (t.font.face.startsWith(QLatin1String("Times")) && std::abs(t.font.height) < 200)
                 lowest = std::max(lowest, t.origin.y());
         }
-        EXPECT_LE(lowest, continua) << "page " << n << ": a line of text under the baseline of \"continúa\"";
+        // Nor on its baseline, where it would read as one line with it: every line of text ends above
+        // the top of "continúa".
+        EXPECT_LE(lowest, continua - (assets::kContinuaOrigin.y() - assets::kContentBottom))
+            << "page " << n << ": a line of text level with \"continúa\" or under it";
     }
 }
 
@@ -235,7 +239,6 @@ RenderedFigure figureOf(int page)
     case 91: return {91, {2884.0, 3014.176}, 630.549};
     case 97: return {97, {2884.0, 3014.176}, 337.794};
     case 99: return {99, {4234.0, 2503.75}, 489.663};
-    case 105: return {105, {2884.0, 3014.176}, 343.936};
     }
     ADD_FAILURE() << "no figure frame for page " << page;
     return {page, {}, 1};
@@ -322,9 +325,11 @@ TEST(FigureMeasures, GreysRiseSteadilyAlongTheirPaths)
         return path;
     };
     // Page 99: out from the black middle of the hole across its rim, to the white at 1.45 units.
-    std::vector<QPointF> rim;
-    for (int i = 0; i <= 12; ++i)
-        rim.push_back(polar({0, 0}, 0.3 + 1.1 * i / 12, 100));
+    // Rings of dots cross the rim (ring n at 1.537 x 1.17^n units), so the path steps from the
+    // middle of the hole to the ground halfway between each ring and the next.
+    std::vector<QPointF> rim{polar({0, 0}, 0.2, 100)};
+    for (int ring = -7; ring <= 0; ++ring)
+        rim.push_back(polar({0, 0}, 1.45 * 1.06 * std::pow(1.17, ring + 0.5), 100));
     // Page 86: from the outermost square in to the middle, one point per square, mid-side.
     std::vector<QPointF> squares;
     for (int i = 0; i < 24; ++i)
@@ -338,7 +343,7 @@ TEST(FigureMeasures, GreysRiseSteadilyAlongTheirPaths)
     } cases[] = {
         {97, "left disc, clockwise", drift(true), 40, 48, 22, 233},
         {97, "right disc, anticlockwise", drift(false), 40, 48, 22, 233},
-        {99, "rim of the hole", rim, 0, 40, 0, 255},
+        {99, "rim of the hole", rim, 0, 80, 0, 255},
         {86, "nested squares", squares, 10, 12, 0, 255},
     };
     std::map<int, RenderedFigure> pages;
@@ -360,32 +365,85 @@ TEST(FigureMeasures, GreysRiseSteadilyAlongTheirPaths)
     }
 }
 
-// Page 105: the right field of the stereogram repeats the left one dot for dot, but for the
-// central square of 20 x 20 dots, which lies two dots further right; only the strip it uncovers
-// is new. Each field is 50 x 50 dots of 0.098 units.
+// Page 105, rendered at the reader's size: each field is 44 x 44 dots of 4 x 4 pixels, black or
+// white with no grey seam between neighbours (whole logical units put every edge within a tenth of
+// a pixel of the pixel grid, so no pixel is more than an eighth grey), and the right field, 237 pixels to the
+// right, repeats the left one pixel for pixel, but for the central square of 18 x 18 dots, which
+// lies two dots further right; only the strip it uncovers is new.
 TEST(FigureMeasures, StereogramFieldsDifferOnlyByTheShiftedSquare)
 {
-    const RenderedFigure f = figureOf(105);
-    const double dot = 4.9 / 50;
-    auto black = [&](bool left, int row, int column) {
-        const QPointF corner(left ? -5.3 : 0.4, -2.15);
-        return f.at(corner + QPointF((column + 0.5) * dot, (row + 0.5) * dot)).red() < 128;
-    };
-    int mismatches = 0, shiftedMatches = 0, blacks = 0;
-    for (int row = 0; row < 50; ++row)
-        for (int column = 0; column < 50; ++column) {
-            const bool inSquareRows = row >= 15 && row < 35;
-            blacks += black(true, row, column);
-            if (inSquareRows && column >= 17 && column < 37) {
-                EXPECT_EQ(black(false, row, column), black(true, row, column - 2)) << row << ", " << column;
-                shiftedMatches += black(false, row, column) == black(true, row, column);
-            } else if (!(inSquareRows && column >= 15 && column < 17)) {
-                mismatches += black(false, row, column) != black(true, row, column);
+    QImage image(assets::kReaderPage, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        const wmf::ReadResult read = wmf::read(assets::drawing(pageName(105)));
+        ASSERT_TRUE(read.document);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        wmf::render(*read.document, painter, QRectF(image.rect()));
+    }
+    constexpr int dots = 44, dot = 4, step = 237, side = dots * dot;
+    // The left field's top-left pixel, from the last row and the first column of dots that hold a
+    // black one (the text lies above the field, the mark over the middle of it).
+    int bottom = 0, leftmost = image.width();
+    for (int y = 200; y < image.height(); ++y)
+        for (int x = 0; x < 300; ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                bottom = y;
+    for (int y = bottom + 1 - side; y <= bottom; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                leftmost = std::min(leftmost, x);
+    const QPoint corner(leftmost, bottom + 1 - side);
+    ASSERT_LT(corner.x() + step + side, image.width());
+    ASSERT_LT(corner.y() + side, image.height());
+    auto grey = [&](bool left, int x, int y) { return qGray(image.pixel(corner.x() + (left ? 0 : step) + x, corner.y() + y)); };
+    int greyPixels = 0, differingPixels = 0, shiftedDiffering = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            for (bool left : {true, false}) {
+                const int g = grey(left, x, y);
+                greyPixels += g > 32 && g < 223;
+            }
+            const int row = y / dot, column = x / dot;
+            const bool square = row >= 13 && row < 31 && column >= 13 && column < 33;
+            if (!square) {
+                differingPixels += std::abs(grey(true, x, y) - grey(false, x, y)) > 32;
+            } else if (column >= 15) {
+                shiftedDiffering += std::abs(grey(false, x, y) - grey(true, x - 2 * dot, y)) > 32;
             }
         }
-    EXPECT_EQ(mismatches, 0);
-    EXPECT_LT(shiftedMatches, 300) << "the square is not shifted";  // of 400; chance alone gives about 200
-    EXPECT_NEAR(blacks, 1250, 150) << "half the dots should be black";
+    EXPECT_EQ(greyPixels, 0) << "dots that do not fall on whole pixels, or seams between them";
+    EXPECT_EQ(differingPixels, 0) << "pixels where the fields differ outside the square";
+    EXPECT_EQ(shiftedDiffering, 0) << "pixels of the square that do not repeat the left field two dots on";
+    int blacks = 0, shiftedMatches = 0;
+    for (int row = 0; row < dots; ++row)
+        for (int column = 0; column < dots; ++column) {
+            const int x = column * dot + dot / 2, y = row * dot + dot / 2;
+            blacks += grey(true, x, y) < 128;
+            if (row >= 13 && row < 31 && column >= 15 && column < 33)
+                shiftedMatches += (grey(false, x, y) < 128) == (grey(true, x, y) < 128);
+        }
+    EXPECT_LT(shiftedMatches, 250) << "the square is not shifted";  // of 324; chance alone gives about 162
+    EXPECT_NEAR(blacks, dots * dots / 2, 120) << "half the dots should be black";
+}
+
+// Page 87: cells of one grey that meet join with no seam: where two neighbouring cells of a field
+// have the same grey, so has the pixel on the edge between them.
+TEST(FigureMeasures, TextureCellsOfOneGreyJoinWithoutSeams)
+{
+    const RenderedFigure f = figureOf(87);
+    auto centre = [](int row, int column) { return QPointF(-5.3 + (column + 0.5) * 0.1, -2.2 + (row + 0.5) * 0.1); };
+    int joins = 0, seams = 0;
+    for (int row = 0; row < 44; ++row)
+        for (int column = 0; column + 1 < 50; ++column) {
+            const QColor a = f.at(centre(row, column)), b = f.at(centre(row, column + 1));
+            if (a != b)
+                continue;
+            ++joins;
+            seams += difference(f.at(centre(row, column) + QPointF(0.05, 0)), a) > 1;
+        }
+    EXPECT_GT(joins, 50);
+    EXPECT_EQ(seams, 0);
 }
 
 TEST(OtherDrawings, CoverIsOneBitmapOfTheCoverSize)
