@@ -627,10 +627,14 @@ constexpr Construction kConstructions[] = {
      "La recta baja 12° hacia la derecha y lleva el borde superior del triángulo izquierdo y el inferior del "
      "derecho; cada triángulo mide 6 unidades a lo largo de ella. El otro borde de cada triángulo baja 4° "
      "menos, casi horizontal."},
-{24, "Como en J. Fraser (1908): diez anillos concéntricos de cuerda torcida, de radios en progresión "
-     "geométrica (razón 1,265, del 0,32 al 3,36), cada uno de 60 hebras alternas blancas y negras cuyo borde "
-     "exterior va girado 0,9 hebras respecto del interior; debajo, un fondo de 36 sectores verdes y "
-     "amarillos por anillo, torcidos del mismo modo y girados 0,45 sectores de un anillo al siguiente. El disco ocupa el 86 % del alto libre a la derecha del texto."},
+{24, "Como en la lámina de J. Fraser (1908): trece anillos concéntricos de cuerda torcida, de radios en "
+     "progresión geométrica (razón 1,18, del 0,37 al 3,2), cada uno tan ancho como el 34 % de la distancia "
+     "al anillo interior y hecho de unas cien hebras alternas blancas y negras, cuyo borde exterior va "
+     "girado 0,9 hebras respecto del interior. Debajo, un fondo de 36 sectores verdes y amarillos por "
+     "anillo, torcidos un sector de su borde interior al exterior y girados otro tanto de un anillo al "
+     "siguiente, de modo que las casillas de un color forman brazos de espiral continuos que giran en el "
+     "mismo sentido que las hebras. El fondo acaba justo fuera del último anillo. El disco ocupa el 86 % "
+     "del alto libre a la derecha del texto."},
 {25, "Como en la cuerda torcida de J. Fraser (1908): ocho cuerdas horizontales de 11,2 unidades de largo "
      "y 0,26 de grueso, a 0,52 de distancia entre ejes, sobre un fondo gris medio (128) de 12 × 4,6 "
      "unidades. Cada cuerda alterna hebras negras y blancas de 0,26 unidades inclinadas 45°; las cuerdas "
