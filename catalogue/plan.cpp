@@ -639,10 +639,12 @@ constexpr Construction kConstructions[] = {
      "y 0,26 de grueso, a 0,52 de distancia entre ejes, sobre un fondo gris medio (128) de 12 × 4,6 "
      "unidades. Cada cuerda alterna hebras negras y blancas de 0,26 unidades inclinadas 45°; las cuerdas "
      "vecinas, con la inclinación contraria. La figura ocupa el 95 % de su espacio bajo el texto."},
-{26, "Una línea oblicua de 0,09 unidades de grueso que sube 24° hacia la derecha, interrumpida por una "
-     "franja gris (176) vertical de 2 unidades de ancho y 5,8 de alto. A la derecha, A es la prolongación "
-     "exacta del tramo izquierdo y B, paralela a ella, va 0,32 unidades más abajo, donde la ilusión sitúa "
-     "la prolongación aparente."},
+{26, "Una línea oblicua de 0,09 unidades de grueso que cruza muy inclinada, a 35° de la vertical (sube "
+     "1,43 unidades por cada una hacia la derecha), por detrás de una franja gris (176) vertical de 1,4 "
+     "unidades de ancho y 7,6 de alto; cuanto más agudo es el ángulo entre línea y franja, mayor es la "
+     "ilusión. Cada tramo se extiende 2 unidades a un lado de la franja. A la derecha, A es la "
+     "prolongación exacta del tramo izquierdo y B, paralela a ella, va 0,36 unidades más abajo, donde la "
+     "ilusión sitúa la prolongación. La figura, de 6,4 × 7,6 unidades, a la derecha del texto."},
 {29, "Tablero de 11,6 × 5 unidades: seis filas de doce baldosas de 0,97 unidades de ancho, negras y "
      "blancas alternas, cada fila desplazada media baldosa respecto de la anterior. Líneas de mortero "
      "negras de 0,06 unidades entre las filas, y un marco del mismo grosor alrededor del tablero (encima "
