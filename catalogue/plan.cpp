@@ -155,7 +155,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
  "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
 {31, "El muro de la cafetería en círculo", "", 0,
- "Si el muro de la cafetería se dobla en anillos, las líneas grises parecen una espiral. Son círculos: "
+ "Si el muro de la cafetería se curva formando anillos, las líneas grises parecen una espiral. Son círculos: "
  "siga una de ellas con el puntero del ratón y volverá al punto de partida.\n\n"
  "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido, así que las "
  "filas diagonales de baldosas sí giran en espiral. Lo que engaña es que las líneas grises, que son "
@@ -657,14 +657,15 @@ constexpr Construction kConstructions[] = {
 // ---- pages 31-58 ----
 {31, "Once anillos concéntricos de baldosas entre un radio interior de 1,25 y uno exterior de 3,05 "
      "unidades; 32 baldosas por anillo, negras y blancas alternas, de modo que en el radio medio cada baldosa "
-     "es unas 3 veces más larga que alta. Líneas de mortero gris medio (128) de 0,032 unidades, una "
-     "quinta parte del alto de un anillo. Cada anillo está girado media baldosa más que el anterior, "
+     "es unas 3 veces más larga que alta. Líneas de mortero gris (110) de 0,045 unidades, algo más de "
+     "la cuarta parte del alto de un anillo, unos 2 píxeles a tamaño de lectura. Cada anillo está girado media baldosa más que el anterior, "
      "siempre en el mismo sentido (el desplazamiento de medio ladrillo del muro de la cafetería, sin "
      "alternar)."},
 {32, "Tres paneles iguales de 4 × 3,6 unidades, cada uno de diez hileras de doce baldosas negras y blancas "
      "alternas (baldosas de 0,33 unidades de ancho, casi cuadradas), cada hilera desplazada media baldosa "
      "respecto de la anterior: mortero gris medio (136) de 0,06 unidades (un quinto del alto de una hilera), "
-     "mortero negro del mismo grosor y mortero gris de 0,16 unidades, tres cuartos del alto de una hilera."},
+     "mortero negro del mismo grosor y mortero gris de 0,16 unidades, tres cuartos del alto de una hilera. Cada panel lleva "
+     "alrededor un marco de su propio mortero, del mismo grosor, como el muro de la página 30."},
 {35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
      "de un anillo azul de radio interior 0,62 y exterior 0,70, con el centro 0,55 radios interiores (0,34) "
      "por encima y por debajo de la recta, alternando. Cada punto queda a más de su propio radio del anillo."},
