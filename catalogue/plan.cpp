@@ -697,6 +697,11 @@ constexpr Construction kConstructions[] = {
      "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
      "La pared lateral (el perfil cerrado por una vertical bajo el último peldaño y por el suelo) se dibuja "
      "solo en uno de los dos perfiles. Solo líneas, ninguna cara rellena."},
+{46, "Como en la figura de E. Rubin (Synsoplevede Figurer, 1915): un campo negro de 5,4 × 6 unidades y, en "
+     "medio, una copa blanca simétrica cuyos dos bordes son el mismo perfil reflejado: frente, ceja, nariz, "
+     "labios, barbilla, cuello y pecho. El borde de la copa (las frentes) es su parte más ancha, 3,2 "
+     "unidades; las puntas de las narices, su parte más estrecha, 1,6; labios y barbilla quedan un poco "
+     "por detrás de la nariz (1,7 y 1,8), y el pie (el pecho) vuelve a ensancharse hasta 3,1."},
 {47, "Un solo contorno abierto, según el dibujo de Fliegende Blätter (1892) que reprodujo Jastrow (1899): "
      "una cabeza ovalada, algo más ancha que alta, cuyo extremo derecho es un hocico redondeado con una "
      "muesca (la boca del conejo) justo debajo de la punta; debajo, un cuello corto abierto por abajo. A la "

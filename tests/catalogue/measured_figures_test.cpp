@@ -306,9 +306,9 @@ TEST(MeasuredFigures, ParthenonShaftsNarrowAlongAConvexCurve)
 }
 
 // Rubin's vase, on its own page and small on page 43: one outline on both sides of the middle, a
-// goblet whose rim (the foreheads) is its widest part and whose stem (the chins) is its narrowest,
-// low down, above the foot (necks and chests).
-TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemAtTheChins)
+// goblet whose rim (the foreheads) is its widest part and whose stem runs from the noses, its
+// narrowest, down to the chins, above the foot (necks and chests).
+TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemFromTheNosesToTheChins)
 {
     for (const int page : {46, 43}) {
         SCOPED_TRACE(testing::Message() << "page " << page);
@@ -338,9 +338,13 @@ TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemAtTheChins)
         const auto widest = std::max_element(widths.begin(), widths.end());
         const auto narrowest = std::min_element(widths.begin(), widths.end());
         EXPECT_LT((widest - widths.begin()) / rows, 0.1) << "the widest part is not the rim";
+        // The narrowest of the stem is where the noses nearly touch; lips and chins stay behind them.
         const double stem = (narrowest - widths.begin()) / rows;
-        EXPECT_GT(stem, 0.55) << "the stem is above the chins";
-        EXPECT_LT(stem, 0.8) << "the stem is in the foot";
+        EXPECT_GT(stem, 0.35) << "the stem is above the noses";
+        EXPECT_LT(stem, 0.5) << "the lips or the chins jut past the noses";
+        const auto chins = std::min_element(widths.begin() + std::ptrdiff_t(0.55 * rows), widths.begin() + std::ptrdiff_t(0.8 * rows));
+        EXPECT_GT(*chins, *narrowest + 4) << "the chins are hardly behind the noses";
+        EXPECT_LT(*chins, *narrowest + 0.25 * (*widest - *narrowest)) << "the chins are too far back for a stem";
         EXPECT_GT(widths.back(), 1.6 * *narrowest) << "no foot under the stem";
     }
 }
