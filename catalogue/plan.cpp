@@ -615,6 +615,14 @@ constexpr Construction kConstructions[] = {
      "unidades de distancia en horizontal (1,13 en perpendicular). Cada una lleva doce trazos cortos de "
      "0,7 unidades, horizontales en una línea y verticales en la siguiente, de modo que todos cortan su "
      "línea a 45° y las líneas vecinas se ven inclinadas en sentidos contrarios."},
+{19, "Como en la figura de E. Hering (1861): 40 rayos grises (64) de 0,035 unidades de grueso que salen de "
+     "un mismo punto, en el centro de un rectángulo de 10 × 5,4 unidades, y dos rectas rojas paralelas de "
+     "0,058 unidades (unos 1,5 píxeles a tamaño de lectura), a 0,9 por encima y por debajo del centro, de "
+     "lado a lado. La figura baja un poco en su espacio para dejar aire entre el texto y los rayos."},
+{20, "Como en la figura de W. Wundt (1898): dos haces de 21 rectas grises (64) de 0,035 unidades que "
+     "salen de los extremos izquierdo y derecho de un rectángulo de 10 × 5,4 unidades, a media altura, y "
+     "llegan a la vertical del centro cada 0,27 unidades; las dos rectas rojas de la página 19, del mismo "
+     "grosor (0,058) y a la misma distancia (0,9 del centro)."},
 {21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
      "cuadrado de 5,6 unidades de lado; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
      "unidades de lado y 0,035 de grueso, poco más que los rayos."},
