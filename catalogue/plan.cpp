@@ -43,7 +43,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Por medio de los cursores\ncambie la altura y la inclinación\nde los lados, para apreciar la\nilusión en distintas condiciones.\n\n"
  "Por medio de los cursores busque que las\ndos líneas se perciban iguales. Toque el\nbotón “validar”. Seguramente, dibujó la\n"
  "línea horizontal  mayor que la vertical para\ncompensar la ilusión de que se habló en la\npantalla anterior."},
-{7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel y August Kundt", 1855,
+{7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel y August Kundt", 0,
  "Un espacio dividido parece más largo que un espacio vacío de la misma longitud. Entre las marcas de la "
  "izquierda hay muchas divisiones; entre las de la derecha no hay ninguna.\n\n"
  "Las dos distancias son iguales. Hasta cierto punto, cuantas más divisiones tiene un espacio, más largo lo vemos. "
@@ -64,7 +64,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {11, "Ilusión de Ebbinghaus", "Hermann Ebbinghaus", 0,
  "Los dos círculos centrales tienen el mismo tamaño. El que está rodeado de círculos grandes parece "
  "pequeño; el que está rodeado de círculos pequeños parece grande.\n\n"
- "El ojo no mide los tamaños solos: los compara con lo que los rodea. Ebbinghaus no llegó a publicar "
+ "El ojo no mide los tamaños por separado: los compara con lo que los rodea. Ebbinghaus no llegó a publicar "
  "la figura; la dio a conocer Edward Titchener en 1901."},
 {12, "Ilusión de Jastrow", "Joseph Jastrow", 1889,
  "Las dos figuras en forma de arco son exactamente iguales. Sin embargo, la de abajo parece más grande.\n\n"
@@ -89,8 +89,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "junto al horizonte, parezca algo mayor. La ilusión se aprecia de verdad en el cielo."},
 {16, "Mesas de Shepard", "Roger Shepard", 1990,
  "Los dos tableros son el mismo paralelogramo: el de la derecha es el de la izquierda girado un cuarto "
- "de vuelta. Sin embargo, la mesa de la izquierda parece larga y estrecha, y la de la derecha, casi "
- "cuadrada. Compruébelo midiendo en la pantalla los lados de los dos tableros.\n\n"
+ "de vuelta. Sin embargo, la mesa de la izquierda parece larga y estrecha, y la de la derecha, mucho "
+ "más corta y ancha. Compruébelo midiendo en la pantalla los lados de los dos tableros.\n\n"
  "Las patas y el grosor de los tableros nos hacen ver las mesas en perspectiva. El ojo alarga el lado "
  "que parece alejarse en profundidad, y en cada mesa ese lado es uno distinto."},
 {17, "Ilusión de la curvatura", "Samuel Tolansky", 1964,
@@ -184,8 +184,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Compare dos filas vecinas: los recortes ocupan las otras dos esquinas, y la inclinación cambia "
  "de sentido."},
 {37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 1948,
- "Las dos varillas son verticales. La del marco inclinado parece inclinarse hacia el lado contrario; "
- "compárela con la del marco recto.\n\n"
+ "Las dos varillas son verticales. La del marco inclinado parece inclinarse hacia el lado contrario al del "
+ "marco; compárela con la del marco recto.\n\n"
  "En la pantalla el efecto es pequeño; en una habitación a oscuras, con el marco como única referencia, "
  "llega a varios grados."},
 {38, "Barras grises con cuñas", "", 0,
@@ -193,8 +193,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "orientadas del mismo modo.\n\n"
  "Las barras son rectas y paralelas, pero las cuñas las hacen parecer inclinadas."},
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
- "Los dos dibujos tienen las mismas barras grises; solo cambia la posición de las cuñas negras. "
- "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
+ "Los dos dibujos tienen las mismas barras grises; solo cambia la colocación de las cuñas negras. En "
+ "uno, todas se apoyan en la barra de arriba y las barras parecen inclinadas; en el otro se alternan, "
+ "una arriba y otra abajo, y las barras parecen rectas. Pulse “iniciar” para ver los dos dibujos "
  "uno tras otro, y “parar” para detener el cambio."},
 {40, "Correcciones ópticas del Partenón", "", 0,
  "Según Vitruvio, los arquitectos griegos conocían estas ilusiones: una columna recta parece más delgada "
@@ -202,7 +203,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
  "para que el templo se vea recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
-{41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 0,
+{41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
  "Si dos líneas forman en el ojo imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los casos, y la discusión sigue abierta."},
