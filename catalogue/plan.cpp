@@ -652,7 +652,7 @@ constexpr Construction kConstructions[] = {
      "1,43 unidades por cada una hacia la derecha), por detrás de una franja gris (176) vertical de 1,4 "
      "unidades de ancho y 7,6 de alto; cuanto más agudo es el ángulo entre línea y franja, mayor es la "
      "ilusión. Cada tramo se extiende 2 unidades a un lado de la franja. A la derecha, A es la "
-     "prolongación exacta del tramo izquierdo y B, paralela a ella, va 0,36 unidades más abajo, donde la "
+     "prolongación exacta del tramo izquierdo y B, paralela a ella, va 0,30 unidades más abajo, donde la "
      "ilusión sitúa la prolongación. La figura, de 6,4 × 7,6 unidades, a la derecha del texto."},
 {29, "Tablero de 11,6 × 5 unidades: seis filas de doce baldosas de 0,97 unidades de ancho, negras y "
      "blancas alternas, cada fila desplazada media baldosa respecto de la anterior. Líneas de mortero "

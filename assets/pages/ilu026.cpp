@@ -17,7 +17,7 @@ constexpr double kBand = 1.4;       // width of the band
 constexpr double kReach = 2.0;      // how far each segment runs beyond the band, across
 // The illusion lifts the true continuation: the line that seems to continue the left one runs
 // lower (further right), and that is where the decoy goes.
-constexpr double kDecoy = 0.36;     // how much lower, down the page
+constexpr double kDecoy = 0.30;     // how much lower, down the page
 }  // namespace
 
 void ilu026(Page& page)
