@@ -43,7 +43,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Por medio de los cursores\ncambie la altura y la inclinación\nde los lados, para apreciar la\nilusión en distintas condiciones.\n\n"
  "Por medio de los cursores busque que las\ndos líneas se perciban iguales. Toque el\nbotón “validar”. Seguramente, dibujó la\n"
  "línea horizontal  mayor que la vertical para\ncompensar la ilusión de que se habló en la\npantalla anterior."},
-{7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel y August Kundt", 1855,
+{7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel y August Kundt", 0,
  "Un espacio dividido parece más largo que un espacio vacío de la misma longitud. Entre las marcas de la "
  "izquierda hay muchas divisiones; entre las de la derecha no hay ninguna.\n\n"
  "Las dos distancias son iguales. Hasta cierto punto, cuantas más divisiones tiene un espacio, más largo lo vemos. "
@@ -64,7 +64,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {11, "Ilusión de Ebbinghaus", "Hermann Ebbinghaus", 0,
  "Los dos círculos centrales tienen el mismo tamaño. El que está rodeado de círculos grandes parece "
  "pequeño; el que está rodeado de círculos pequeños parece grande.\n\n"
- "El ojo no mide los tamaños solos: los compara con lo que los rodea. Ebbinghaus no llegó a publicar "
+ "El ojo no mide los tamaños por separado: los compara con lo que los rodea. Ebbinghaus no llegó a publicar "
  "la figura; la dio a conocer Edward Titchener en 1901."},
 {12, "Ilusión de Jastrow", "Joseph Jastrow", 1889,
  "Las dos figuras en forma de arco son exactamente iguales. Sin embargo, la de abajo parece más grande.\n\n"
@@ -89,8 +89,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "junto al horizonte, parezca algo mayor. La ilusión se aprecia de verdad en el cielo."},
 {16, "Mesas de Shepard", "Roger Shepard", 1990,
  "Los dos tableros son el mismo paralelogramo: el de la derecha es el de la izquierda girado un cuarto "
- "de vuelta. Sin embargo, la mesa de la izquierda parece larga y estrecha, y la de la derecha, casi "
- "cuadrada. Compruébelo midiendo en la pantalla los lados de los dos tableros.\n\n"
+ "de vuelta. Sin embargo, la mesa de la izquierda parece larga y estrecha, y la de la derecha, mucho "
+ "más corta y ancha. Compruébelo midiendo en la pantalla los lados de los dos tableros.\n\n"
  "Las patas y el grosor de los tableros nos hacen ver las mesas en perspectiva. El ojo alarga el lado "
  "que parece alejarse en profundidad, y en cada mesa ese lado es uno distinto."},
 {17, "Ilusión de la curvatura", "Samuel Tolansky", 1964,
@@ -156,7 +156,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
  "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
 {31, "El muro de la cafetería en círculo", "", 0,
- "Si el muro de la cafetería se dobla en anillos, las líneas grises parecen una espiral. Son círculos: "
+ "Si el muro de la cafetería se curva formando anillos, las líneas grises parecen una espiral. Son círculos: "
  "siga una de ellas con el puntero del ratón y volverá al punto de partida.\n\n"
  "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido, así que las "
  "filas diagonales de baldosas sí giran en espiral. Lo que engaña es que las líneas grises, que son "
@@ -186,8 +186,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Compare dos filas vecinas: en una, los cuadraditos están en las esquinas derechas de cada cuadro; "
  "en la otra, en las izquierdas."},
 {37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 1948,
- "Las dos varillas son verticales. La del marco inclinado parece inclinarse hacia el lado contrario; "
- "compárela con la del marco recto.\n\n"
+ "Las dos varillas son verticales. La del marco inclinado parece inclinarse hacia el lado contrario al del "
+ "marco; compárela con la del marco recto.\n\n"
  "En la pantalla el efecto es pequeño; en una habitación a oscuras, con el marco como única referencia, "
  "llega a varios grados."},
 {38, "Barras grises con cuñas", "", 0,
@@ -196,8 +196,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las barras son rectas y paralelas, pero parecen inclinadas: dos barras vecinas parecen acercarse por "
  "un extremo y separarse por el otro."},
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
- "Los dos dibujos tienen las mismas barras grises; solo cambia la posición de las cuñas negras. "
- "En uno las barras parecen inclinadas y en el otro, rectas. Pulse “iniciar” para ver los dos dibujos "
+ "Los dos dibujos tienen las mismas barras grises; solo cambia la colocación de las cuñas negras. En "
+ "uno, todas se apoyan en la barra de arriba y las barras parecen inclinadas; en el otro se alternan, "
+ "una arriba y otra abajo, y las barras parecen rectas. Pulse “iniciar” para ver los dos dibujos "
  "uno tras otro, y “parar” para detener el cambio."},
 {40, "Correcciones ópticas del Partenón", "", 0,
  "Una columna recta parece más delgada en el centro, y un suelo plano muy largo parece hundido. "
@@ -205,7 +206,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
  "para que el templo se vea recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
-{41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 0,
+{41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
  "Si dos líneas forman en el ojo imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los casos, y la discusión sigue abierta."},
@@ -630,6 +631,14 @@ constexpr Construction kConstructions[] = {
      "unidades de distancia en horizontal (1,13 en perpendicular). Cada una lleva doce trazos cortos de "
      "0,7 unidades, horizontales en una línea y verticales en la siguiente, de modo que todos cortan su "
      "línea a 45° y las líneas vecinas se ven inclinadas en sentidos contrarios."},
+{19, "Como en la figura de E. Hering (1861): 40 rayos grises (64) de 0,035 unidades de grueso que salen de "
+     "un mismo punto, en el centro de un rectángulo de 10 × 5,4 unidades, y dos rectas rojas paralelas de "
+     "0,058 unidades (unos 1,5 píxeles a tamaño de lectura), a 0,9 por encima y por debajo del centro, de "
+     "lado a lado. La figura baja un poco en su espacio para dejar aire entre el texto y los rayos."},
+{20, "Como en la figura de W. Wundt (1898): dos haces de 21 rectas grises (64) de 0,035 unidades que "
+     "salen de los extremos izquierdo y derecho de un rectángulo de 10 × 5,4 unidades, a media altura, y "
+     "llegan a la vertical del centro cada 0,27 unidades; las dos rectas rojas de la página 19, del mismo "
+     "grosor (0,058) y a la misma distancia (0,9 del centro)."},
 {21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
      "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
      "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
@@ -643,18 +652,24 @@ constexpr Construction kConstructions[] = {
      "La recta baja 12° hacia la derecha y lleva el borde superior del triángulo izquierdo y el inferior del "
      "derecho; cada triángulo mide 6 unidades a lo largo de ella. El otro borde de cada triángulo baja 4° "
      "menos, casi horizontal."},
-{24, "Como en J. Fraser (1908): diez anillos concéntricos de cuerda torcida, de radios en progresión "
-     "geométrica (razón 1,265, del 0,32 al 3,36), cada uno de 60 hebras alternas blancas y negras cuyo borde "
-     "exterior va girado 0,9 hebras respecto del interior; debajo, un fondo de 36 sectores verdes y "
-     "amarillos por anillo, torcidos del mismo modo y girados 0,45 sectores de un anillo al siguiente. El disco ocupa el 86 % del alto libre a la derecha del texto."},
+{24, "Como en la lámina de J. Fraser (1908): trece anillos concéntricos de cuerda torcida, de radios en "
+     "progresión geométrica (razón 1,18, del 0,37 al 3,2), cada uno tan ancho como el 34 % de la distancia "
+     "al anillo interior y hecho de unas cien hebras alternas blancas y negras, cuyo borde exterior va "
+     "girado 0,9 hebras respecto del interior. Debajo, un fondo de 36 sectores verdes y amarillos por "
+     "anillo, torcidos un sector de su borde interior al exterior y girados otro tanto de un anillo al "
+     "siguiente, de modo que las casillas de un color forman brazos de espiral continuos que giran en el "
+     "mismo sentido que las hebras. El fondo acaba justo fuera del último anillo. El disco ocupa el 86 % "
+     "del alto libre a la derecha del texto."},
 {25, "Como en la cuerda torcida de J. Fraser (1908): ocho cuerdas horizontales de 11,2 unidades de largo "
      "y 0,26 de grueso, a 0,52 de distancia entre ejes, sobre un fondo gris medio (128) de 12 × 4,6 "
      "unidades. Cada cuerda alterna hebras negras y blancas de 0,26 unidades inclinadas 45°; las cuerdas "
      "vecinas, con la inclinación contraria. La figura ocupa el 95 % de su espacio bajo el texto."},
-{26, "Una línea oblicua de 0,09 unidades de grueso que sube 24° hacia la derecha, interrumpida por una "
-     "franja gris (176) vertical de 2 unidades de ancho y 5,8 de alto. A la derecha, A es la prolongación "
-     "exacta del tramo izquierdo y B, paralela a ella, va 0,32 unidades más abajo, donde la ilusión sitúa "
-     "la prolongación aparente."},
+{26, "Una línea oblicua de 0,09 unidades de grueso que cruza muy inclinada, a 35° de la vertical (sube "
+     "1,43 unidades por cada una hacia la derecha), por detrás de una franja gris (176) vertical de 1,4 "
+     "unidades de ancho y 7,6 de alto; cuanto más agudo es el ángulo entre línea y franja, mayor es la "
+     "ilusión. Cada tramo se extiende 2 unidades a un lado de la franja. A la derecha, A es la "
+     "prolongación exacta del tramo izquierdo y B, paralela a ella, va 0,30 unidades más abajo, donde la "
+     "ilusión sitúa la prolongación. La figura, de 6,4 × 7,6 unidades, a la derecha del texto."},
 {29, "Tablero de 11,6 × 5 unidades: seis filas de doce baldosas de 0,97 unidades de ancho, negras y "
      "blancas alternas, cada fila desplazada media baldosa respecto de la anterior. Líneas de mortero "
      "negras de 0,06 unidades entre las filas, y un marco del mismo grosor alrededor del tablero (encima "
@@ -667,14 +682,15 @@ constexpr Construction kConstructions[] = {
 // ---- pages 31-58 ----
 {31, "Once anillos concéntricos de baldosas entre un radio interior de 1,25 y uno exterior de 3,05 "
      "unidades; 32 baldosas por anillo, negras y blancas alternas, de modo que en el radio medio cada baldosa "
-     "es unas 3 veces más larga que alta. Líneas de mortero gris medio (128) de 0,032 unidades, una "
-     "quinta parte del alto de un anillo. Cada anillo está girado media baldosa más que el anterior, "
+     "es unas 3 veces más larga que alta. Líneas de mortero gris (110) de 0,045 unidades, algo más de "
+     "la cuarta parte del alto de un anillo, unos 2 píxeles a tamaño de lectura. Cada anillo está girado media baldosa más que el anterior, "
      "siempre en el mismo sentido (el desplazamiento de medio ladrillo del muro de la cafetería, sin "
      "alternar)."},
 {32, "Tres paneles iguales de 4 × 3,6 unidades, cada uno de diez hileras de doce baldosas negras y blancas "
      "alternas (baldosas de 0,33 unidades de ancho, casi cuadradas), cada hilera desplazada media baldosa "
      "respecto de la anterior: mortero gris medio (136) de 0,06 unidades (un quinto del alto de una hilera), "
-     "mortero negro del mismo grosor y mortero gris de 0,16 unidades, tres cuartos del alto de una hilera."},
+     "mortero negro del mismo grosor y mortero gris de 0,16 unidades, tres cuartos del alto de una hilera. Cada panel lleva "
+     "alrededor un marco de su propio mortero, del mismo grosor, como el muro de la página 30."},
 {35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
      "de un anillo azul de radio interior 0,62 y exterior 0,70, con el centro 0,55 radios interiores (0,34) "
      "por encima y por debajo de la recta, alternando. Cada punto queda a más de su propio radio del anillo."},
@@ -710,6 +726,11 @@ constexpr Construction kConstructions[] = {
      "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
      "La pared lateral (el perfil cerrado por una vertical bajo el último peldaño y por el suelo) se dibuja "
      "solo en uno de los dos perfiles. Solo líneas, ninguna cara rellena."},
+{46, "Como en la figura de E. Rubin (Synsoplevede Figurer, 1915): un campo negro de 5,4 × 6 unidades y, en "
+     "medio, una copa blanca simétrica cuyos dos bordes son el mismo perfil reflejado: frente, ceja, nariz, "
+     "labios, barbilla, cuello y pecho. El borde de la copa (las frentes) es su parte más ancha, 3,2 "
+     "unidades; las puntas de las narices, su parte más estrecha, 1,6; labios y barbilla quedan un poco "
+     "por detrás de la nariz (1,7 y 1,8), y el pie (el pecho) vuelve a ensancharse hasta 3,1."},
 {47, "Un solo contorno cerrado, según el dibujo de Fliegende Blätter (1892) que reprodujo Jastrow (1899): "
      "una cabeza redondeada, tan alta como ancha, cuyo extremo derecho es un hocico redondeado con una "
      "muesca (la boca del conejo) justo debajo de la punta; de la muesca, una sola curva convexa baja por "

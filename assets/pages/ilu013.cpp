@@ -13,7 +13,8 @@ namespace assets {
 void ilu013(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextLeft, 8, 6, 2300);
+    // Its right edge keeps to the right margin of the other figures.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextLeft, 2300).adjusted(0, 0, -260, 0), 8, 6);
     // Every line of the corridor runs to one vanishing point. A point drawn at `p` on the opening
     // (depth 1) is drawn at depth z shrunk towards the vanishing point by 1/z.
     const QPointF vanish(0, -0.4);

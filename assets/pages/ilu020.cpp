@@ -16,11 +16,11 @@ void ilu020(Page& page)
     const QColor grey(0x40, 0x40, 0x40);
     for (int i = -10; i <= 10; ++i) {
         const double y = i * 0.27;
-        f.bar(QPointF(-5, 0), QPointF(0, y * 1.0 + (y > 0 ? 0 : 0)), 0.035, grey);
+        f.bar(QPointF(-5, 0), QPointF(0, y), 0.035, grey);
         f.bar(QPointF(5, 0), QPointF(0, y), 0.035, grey);
     }
-    f.bar(QPointF(-5, -0.9), QPointF(5, -0.9), 0.1, kRed);
-    f.bar(QPointF(-5, 0.9), QPointF(5, 0.9), 0.1, kRed);
+    f.bar(QPointF(-5, -0.9), QPointF(5, -0.9), kRedLine, kRed);
+    f.bar(QPointF(-5, 0.9), QPointF(5, 0.9), kRedLine, kRed);
 }
 
 }  // namespace assets

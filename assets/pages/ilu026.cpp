@@ -9,28 +9,37 @@
 
 namespace assets {
 
+namespace {
+// The line crosses the band steeply, 35 degrees from its edges: the sharper the angle between line
+// and band, the larger the apparent shift.
+constexpr double kFromVertical = 35 * M_PI / 180;
+constexpr double kBand = 1.4;       // width of the band
+constexpr double kReach = 2.0;      // how far each segment runs beyond the band, across
+// The illusion lifts the true continuation: the line that seems to continue the left one runs
+// lower (further right), and that is where the decoy goes.
+constexpr double kDecoy = 0.30;     // how much lower, down the page
+}  // namespace
+
 void ilu026(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 12, 5.8);
-    const double slope = -0.45;
-    auto yAt = [&](double x) { return 0.55 + slope * (x + 1); };
-    f.bar(QPointF(-5.5, yAt(-5.5)), QPointF(-1, yAt(-1)), 0.09, kInk);
-    f.bar(QPointF(1, yAt(1)), QPointF(5.5, yAt(5.5)), 0.09, kInk);               // true continuation
-    // The illusion lifts the true continuation: the line that seems to continue the left one runs a
-    // little lower, and that is where the decoy goes.
-    const double decoy = 0.32;
-    f.bar(QPointF(1, yAt(1) + decoy), QPointF(5.5, yAt(5.5) + decoy), 0.09, kInk);
+    Figure f = page.figure(Arrangement::TextLeft, 6.4, 7.6, 2600);
+    const double rise = 1 / std::tan(kFromVertical);  // units up for every unit across
+    auto yAt = [&](double x) { return -rise * x; };  // through the middle of the band
+    const double h = kBand / 2, end = h + kReach;
+    f.bar(QPointF(-end, yAt(-end)), QPointF(-h, yAt(-h)), 0.09, kInk);
+    f.bar(QPointF(h, yAt(h)), QPointF(end, yAt(end)), 0.09, kInk);  // A: the true continuation
+    f.bar(QPointF(h, yAt(h) + kDecoy), QPointF(end, yAt(end) + kDecoy), 0.09, kInk);  // B
     page.fillOnly(QColor(0xB0, 0xB0, 0xB0));
-    f.rect(QRectF(-1, -2.9, 2, 5.8));
-    // The labels stand beside the line ends, A above its line and B below its own, so that they are
-    // large and well apart although the two lines are close.
+    f.rect(QRectF(-h, -3.8, kBand, 7.6));
+    // The labels by the upper ends: A up and to the left of its line, B to the right of its own, so that
+    // they stand well apart although the two lines are close.
     TextStyle label = style::caption;
     label.weight = 700;
     label.height = 190;
-    const double capHeight = label.height * 0.72, clear = 0.35 * label.height;
-    page.text(f.at(5.65, yAt(5.5)) + QPointF(0, -clear), QStringLiteral("A"), label);
-    page.text(f.at(5.65, yAt(5.5) + decoy) + QPointF(0, clear + capHeight), QStringLiteral("B"), label);
+    const double gap = 0.22 * label.height;
+    page.textRight(f.at(end, yAt(end)) + QPointF(-gap - 0.15 * f.unit(), -0.1 * label.height), QStringLiteral("A"), label);
+    page.text(f.at(end, yAt(end) + kDecoy) + QPointF(gap + 0.1 * f.unit(), 0.5 * label.height), QStringLiteral("B"), label);
 }
 
 }  // namespace assets

@@ -19,9 +19,9 @@ constexpr double kTurnPerRing = 0.5;
 void ilu031(Page& page)
 {
     Figure f = page.figure(Arrangement::TextLeft, 6.2, 6.2, 2300);
-    const double inner = 1.25, outer = 3.05, mortar = 0.032;
+    const double inner = 1.25, outer = 3.05, mortar = 0.045;
     const double step = (outer - inner) / kRings;
-    const QColor grey(0x80, 0x80, 0x80);
+    const QColor grey(0x6E, 0x6E, 0x6E);
     const double da = 2 * M_PI / kTiles;
     // Mortar first, as one grey disc-ring under the tiles; the tiles then leave thin grey lines
     // between the courses.

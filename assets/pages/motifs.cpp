@@ -94,7 +94,8 @@ void neckerCube(Figure& f, const QRectF& front, QPointF depth, double thickness)
 void rubinVase(Figure& f, QPointF centre, double scale)
 {
     // The right face, from the top of the forehead down to the chest: x is the half-width of the
-    // vase at height y. The curve runs through these points (a Catmull-Rom spline, drawn as its
+    // vase at height y. The tip of the nose is the furthest point of the face (the narrowest of the
+    // vase's stem), with the lips and the chin a little behind it. The curve runs through these points (a Catmull-Rom spline, drawn as its
     // cubic Bézier segments), so the profile has no corners.
     const QPointF profile[] = {
         {1.62, -3.00},                                // top of the forehead: the rim
@@ -103,9 +104,9 @@ void rubinVase(Figure& f, QPointF centre, double scale)
         {1.20, -1.02},                                // the eye
         {1.06, -0.78}, {0.80, -0.36},                 // the bridge and the tip of the nose
         {0.93, -0.20}, {1.01, -0.09},                 // under the nose
-        {0.84, 0.07}, {0.95, 0.21}, {0.86, 0.35},     // the lips
-        {1.02, 0.55},                                 // under the lip
-        {0.74, 0.92}, {0.72, 1.15},                   // the chin: the stem
+        {0.83, 0.07}, {0.99, 0.22}, {0.85, 0.37},     // the lips
+        {1.05, 0.58},                                 // under the lip
+        {0.89, 0.92}, {0.88, 1.15},                   // the chin, a little behind the nose
         {1.06, 1.42}, {1.24, 1.90}, {1.32, 2.40},     // the throat and the neck
         {1.54, 3.00},                                 // the chest: the foot
     };

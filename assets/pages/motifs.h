@@ -13,6 +13,9 @@ namespace assets::motif {
 
 inline const QColor kInk(0x1A, 0x1A, 0x1A);
 inline const QColor kRed(0xC6, 0x28, 0x28);
+// The thickness of the red lines laid over the rays of the Hering and Wundt figures: about 1.5
+// pixels at the reader's size, thin enough for their bend to show.
+inline constexpr double kRedLine = 0.058;
 inline const QColor kBlue(0x23, 0x55, 0xA8);
 inline const QColor kGold(0xE8, 0xA8, 0x17);
 

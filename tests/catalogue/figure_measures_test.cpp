@@ -97,6 +97,7 @@ const Congruent kCongruent[] = {
     {1, "the two middle circles of the Ebbinghaus figure", qRgb(0xE8, 0xA8, 0x17), qRgb(0xE8, 0xA8, 0x17), 0.02, false},
     {9, "the lines between the large and between the small squares", qRgb(0x1A, 0x1A, 0x1A), qRgb(0x1A, 0x1A, 0x1A), 0.01, true},
     {11, "the two middle circles", qRgb(0xE8, 0xA8, 0x17), qRgb(0xE8, 0xA8, 0x17), 0.02, false},
+    {13, "the near and the far ball", qRgb(0xC6, 0x28, 0x28), qRgb(0xC6, 0x28, 0x28), 0.02, false},
     {15, "the moon on the horizon and the moon high in the sky", qRgb(0xF6, 0xE7, 0xB0), qRgb(0xF6, 0xE7, 0xB0), 0.02, false},
     {16, "the two table tops", qRgb(0xC8, 0x8A, 0x4A), qRgb(0xC8, 0x8A, 0x4A), 0.02, false},
     {37, "the tilted and the upright frame", qRgb(0x1A, 0x1A, 0x1A), qRgb(0x1A, 0x1A, 0x1A), 0.02, false},
@@ -168,6 +169,67 @@ TEST(FigureMeasures, GiovanelliDotsLieOnALineWellInsideTheirCircles)
                 << "the circles do not alternate above and below the line";
         }
     }
+}
+
+// Page 26: of the two lines right of the band, A is the exact continuation of the line on the left
+// (one straight line through both) and B, parallel to it, lies clearly apart, lower down.
+TEST(FigureMeasures, PoggendorffLineAContinuesTheLeftOneAndBDoesNot)
+{
+    const QImage image = renderedFigures(26);
+    // The band: the columns mostly of its grey, from its top to its bottom.
+    QRect band;
+    for (int x = 0; x < image.width(); ++x) {
+        int top = -1, bottom = -1, count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            if (near(image.pixel(x, y), qRgb(0xB0, 0xB0, 0xB0))) {
+                top = top < 0 ? y : top, bottom = y;
+                ++count;
+            }
+        if (count > 300 && count > (bottom - top) * 9 / 10)
+            band |= QRect(x, top, 1, bottom - top + 1);
+    }
+    ASSERT_GT(band.height(), 300) << "no band";
+    // Row by row, the middles of the dark runs left and right of the band; the line is steep, so
+    // every row crosses each segment once, and on the right A comes before B.
+    std::vector<QPointF> left, a, b;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        std::vector<double> runs;
+        // Only near the band: the page's frame is no part of the figure.
+        const int from = std::max(0, band.left() - 3 * band.width()), to = std::min(image.width(), band.right() + 3 * band.width());
+        for (int x = from; x < to; ++x) {
+            if (qGray(image.pixel(x, y)) >= 100)
+                continue;
+            const int start = x;
+            while (x + 1 < to && qGray(image.pixel(x + 1, y)) < 100)
+                ++x;
+            if (start > band.right() + 2 || x < band.left() - 2)
+                runs.push_back((start + x) / 2.0);
+        }
+        if (runs.size() == 1 && runs[0] < band.left())
+            left.push_back({double(y), runs[0]});
+        if (runs.size() == 2 && runs[0] > band.right())
+            a.push_back({double(y), runs[0]}), b.push_back({double(y), runs[1]});
+    }
+    ASSERT_GT(left.size(), 100u) << "no line left of the band ";
+    ASSERT_GT(a.size(), 100u) << "no pair of lines right of the band";
+    // x as a straight function of y, fitted to the rows away from the segment's square ends.
+    auto fit = [](std::vector<QPointF> points) {
+        points = std::vector<QPointF>(points.begin() + 6, points.end() - 6);
+        double sy = 0, sx = 0, syy = 0, syx = 0;
+        for (const QPointF& p : points)
+            sy += p.x(), sx += p.y(), syy += p.x() * p.x(), syx += p.x() * p.y();
+        const double n = double(points.size()), slope = (n * syx - sy * sx) / (n * syy - sy * sy);
+        return std::pair{slope, (sx - slope * sy) / n};
+    };
+    const auto [slopeLeft, atLeft] = fit(left);
+    const auto [slopeA, atA] = fit(a);
+    const auto [slopeB, atB] = fit(b);
+    EXPECT_NEAR(slopeA, slopeLeft, 0.01) << "A is not parallel to the left line";
+    EXPECT_NEAR(slopeB, slopeLeft, 0.01) << "B is not parallel to the left line";
+    const double middle = band.center().y();
+    auto xAt = [&](double slope, double at) { return at + slope * middle; };
+    EXPECT_NEAR(xAt(slopeA, atA), xAt(slopeLeft, atLeft), 1.0) << "A does not continue the left line";
+    EXPECT_GT(xAt(slopeB, atB) - xAt(slopeA, atA), 8) << "B is not clearly apart from A, below it";
 }
 
 }  // namespace

@@ -297,6 +297,60 @@ TEST(MeasuredFigures, CircularCafeWallTurnsEveryRingByTheSameStep)
         EXPECT_NEAR(steps[k], mean, 0.15) << "ring " << k + 1 << " turns by another step than the others";
 }
 
+// Page 24: the cords of the Fraser spiral are true circles round one centre, however much they look
+// like a spiral, and the chequer under them stops just outside the last one, so that no plain band
+// frames the disc as a circle. Along rays in many directions, the cords (black and white, where the
+// chequer is green and yellow) must lie at the same distances from the centre.
+TEST(MeasuredFigures, FraserCordsAreConcentricCirclesWithTheChequerEndingAtTheLast)
+{
+    const QImage image = renderedPage(24);
+    auto spread = [](QRgb c) { return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}); };
+    QRect chequer;  // below the title, above "continúa", right of the text
+    for (int y = image.height() / 5; y < image.height() * 9 / 10; ++y)
+        for (int x = image.width() / 3; x < image.width(); ++x)
+            if (spread(image.pixel(x, y)) > 60)
+                chequer |= QRect(x, y, 1, 1);
+    ASSERT_GT(chequer.width(), 400) << "no chequer";
+    EXPECT_NEAR(chequer.width(), chequer.height(), 3) << "the disc is not round";
+    const QPointF centre = QRectF(chequer).center();
+    const double edge = chequer.width() / 2.0;
+    constexpr int kMeasured = 10;  // the outer cords, wide enough to find at this size
+    std::vector<std::vector<double>> radii(kMeasured);
+    for (int i = 0; i < 90; ++i) {
+        const double a = 2 * std::numbers::pi * (i + 0.37) / 90;
+        // The cords along the ray, outermost first, as runs of black and white; a seam between two
+        // strands that lets a pixel of chequer through does not split a cord in two.
+        std::vector<std::pair<double, double>> runs;
+        bool inside = false;
+        for (double r = edge; r > 0.2 * edge; r -= 0.25) {
+            const QRgb c = image.pixel(int(centre.x() + r * std::cos(a)), int(centre.y() + r * std::sin(a)));
+            const bool cord = spread(c) < 30 && qGray(c) < 250;
+            if (cord && !inside) {
+                if (!runs.empty() && runs.back().second - r < 3)
+                    runs.back().second = r;
+                else
+                    runs.push_back({r, r});
+            }
+            if (cord)
+                runs.back().second = r;
+            inside = cord;
+        }
+        std::vector<double> found;
+        for (const auto& [outer, inner] : runs)
+            if (outer - inner >= 2)
+                found.push_back((outer + inner) / 2);
+        ASSERT_GE(found.size(), size_t(kMeasured)) << "too few cords along the ray at " << a << " radians";
+        for (int k = 0; k < kMeasured; ++k)
+            radii[size_t(k)].push_back(found[size_t(k)]);
+    }
+    for (int k = 0; k < kMeasured; ++k) {
+        const auto [low, high] = std::minmax_element(radii[size_t(k)].begin(), radii[size_t(k)].end());
+        EXPECT_LE(*high - *low, 3.0) << "cord " << k + 1 << " from the outside is no circle";
+    }
+    const double outermost = radii[0][0], next = radii[1][0];
+    EXPECT_LT(edge - outermost, 0.4 * (outermost - next)) << "a wide band of chequer outside the last cord";
+}
+
 // Page 40: a Doric shaft narrows all the way up, along a convex curve (the entasis); it never swells
 // wider than its foot. The widths of a middle column, row by row, from its foot to its capital.
 TEST(MeasuredFigures, ParthenonShaftsNarrowAlongAConvexCurve)
@@ -356,9 +410,9 @@ TEST(MeasuredFigures, ParthenonShaftsNarrowAlongAConvexCurve)
 }
 
 // Rubin's vase, on its own page and small on page 43: one outline on both sides of the middle, a
-// goblet whose rim (the foreheads) is its widest part and whose stem (the chins) is its narrowest,
-// low down, above the foot (necks and chests).
-TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemAtTheChins)
+// goblet whose rim (the foreheads) is its widest part and whose stem runs from the noses, its
+// narrowest, down to the chins, above the foot (necks and chests).
+TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemFromTheNosesToTheChins)
 {
     for (const int page : {46, 43}) {
         SCOPED_TRACE(testing::Message() << "page " << page);
@@ -388,9 +442,13 @@ TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemAtTheChins)
         const auto widest = std::max_element(widths.begin(), widths.end());
         const auto narrowest = std::min_element(widths.begin(), widths.end());
         EXPECT_LT((widest - widths.begin()) / rows, 0.1) << "the widest part is not the rim";
+        // The narrowest of the stem is where the noses nearly touch; lips and chins stay behind them.
         const double stem = (narrowest - widths.begin()) / rows;
-        EXPECT_GT(stem, 0.55) << "the stem is above the chins";
-        EXPECT_LT(stem, 0.8) << "the stem is in the foot";
+        EXPECT_GT(stem, 0.35) << "the stem is above the noses";
+        EXPECT_LT(stem, 0.5) << "the lips or the chins jut past the noses";
+        const auto chins = std::min_element(widths.begin() + std::ptrdiff_t(0.55 * rows), widths.begin() + std::ptrdiff_t(0.8 * rows));
+        EXPECT_GT(*chins, *narrowest + 4) << "the chins are hardly behind the noses";
+        EXPECT_LT(*chins, *narrowest + 0.25 * (*widest - *narrowest)) << "the chins are too far back for a stem";
         EXPECT_GT(widths.back(), 1.6 * *narrowest) << "no foot under the stem";
     }
 }
