@@ -809,10 +809,12 @@ constexpr Construction kConstructions[] = {
 {92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
      "de cuatro pardos, 36 por unidad cuadrada, de 0,09 a 0,31 unidades de alto y 1,3 veces más anchas "
      "que altas. La mariposa, vista desde arriba (2,9 unidades de envergadura), tiene alas "
-     "anteriores puntiagudas, alas posteriores redondeadas, tórax, abdomen y dos antenas finas; lleva "
-     "manchas de la misma densidad, tamaño, forma y colores sobre el mismo pardo de fondo, repetidas en "
-     "espejo en las dos alas, como en las mariposas reales. Las manchas de la corteza y las suyas cruzan "
-     "su borde, que no tiene contorno. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
+     "anteriores puntiagudas, alas posteriores redondeadas, tórax y abdomen, y las antenas recogidas "
+     "bajo las alas (no se ven en ninguna de las dos). Lleva manchas de la misma densidad, tamaño, "
+     "forma y colores sobre el mismo pardo de fondo, también sobre el cuerpo; solo un 35 % de las "
+     "del ala derecha se repite en espejo en la izquierda. Las manchas de la corteza y las suyas "
+     "cruzan su borde, que no tiene contorno. Su centro está 0,65 unidades a la derecha del centro de la corteza "
+     "y 0,35 por debajo. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
 {94, "Tablero de 16 × 16 casillas blancas y negras, de 6 × 5 unidades, en un marco gris. Un círculo "
      "central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
      "manera de los cuadros de Vasarely: las distancias al centro crecen como el seno del ángulo en la "

@@ -249,4 +249,39 @@ TEST(LatePages, Page92MothHasTheBarksTexture)
     EXPECT_NEAR(m.runDown / t.runDown, 1.0, 0.2) << "the blotches' height";
 }
 
+// Page 92: the moth against the sky is not a mirror image (a plain symmetry would give it away on
+// the bark), and its body down the middle is as spotted as the bark, not a plain stripe.
+TEST(LatePages, Page92MothIsSpottedUnevenlyAndAllOver)
+{
+    const QImage page = rendered(92);
+    const QColor skyColour(0xD8, 0xE6, 0xF0), ground(0x8C, 0x7A, 0x60);
+    const QRect sky = inkBox(page, QRect(0, 600, 1920, 749), [&](QRgb p) { return near(p, skyColour, 4); });
+    ASSERT_GT(sky.width(), 200);
+    const double unit = sky.width() / 3.0;
+    const QPoint axis = sky.center();
+    const auto onMoth = [&](QPoint p) { return !near(page.pixel(p), skyColour, 40); };
+    // Points of the wings and their mirror images across the moth's axis: how many match in colour.
+    int pairs = 0, matching = 0;
+    for (int y = axis.y() - int(0.5 * unit); y <= axis.y() + int(0.5 * unit); y += 3)
+        for (int dx = int(0.3 * unit); dx <= int(1.2 * unit); dx += 3) {
+            const QPoint r(axis.x() + dx, y), l(axis.x() - dx, y);
+            if (!onMoth(r) || !onMoth(l))
+                continue;
+            ++pairs;
+            matching += near(page.pixel(r), QColor(page.pixel(l)), 12);
+        }
+    ASSERT_GT(pairs, 500);
+    EXPECT_LT(double(matching) / pairs, 0.7) << "the wings' blotches are not all mirrored";
+    // The body, from the thorax to the tip of the abdomen: how much of it is the plain ground.
+    int body = 0, plain = 0;
+    for (int y = axis.y() - int(0.45 * unit); y <= axis.y() + int(0.85 * unit); ++y)
+        for (int x = axis.x() - int(0.05 * unit); x <= axis.x() + int(0.05 * unit); ++x) {
+            ++body;
+            plain += near(page.pixel(x, y), ground, 6);
+        }
+    const QRect bark(sky.right() + int(0.5 * unit), sky.top() + int(0.2 * unit), int(3.4 * unit), int(3.4 * unit));
+    const double barkPlain = textureOf(page, bark).share[1];
+    EXPECT_LT(double(plain) / body, barkPlain + 0.15) << "the body carries blotches as the bark does";
+}
+
 }  // namespace
