@@ -498,7 +498,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {102, "Habitación de Ames", "Adelbert Ames", 1946,
  "Vista por la mirilla, la habitación parece rectangular, y las dos personas del fondo, un enano y un gigante. "
  "En la habitación real, las dos personas miden lo mismo.\n\n"
- "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver; en rojo, las visuales): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
+ "La habitación está deformada (abajo a la izquierda, su planta; de trazos, la habitación que creemos ver; en rojo, las visuales): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
  "Pulse “oscilar” y fije la mirada en el centro de la figura.\n\n"

@@ -93,10 +93,10 @@ TEST(LatePages, AmesRoomPeopleAreOneFigureAtTwoDistances)
     EXPECT_NEAR(double(giant.pixels) / dwarf.pixels, 4.0, 0.3);  // the same shape, scaled
     EXPECT_LE(std::abs(giant.box.bottom() - dwarf.box.bottom()), 2) << "both stand where the back wall meets the floor";
     EXPECT_GT(giant.box.height(), 250) << "a figure that reads at the reader's size";
-    // The plan under the text reads too: a fifth of the page high, its believed room in dark dashes,
-    // and it stays well clear of the page's lower edge (its label "mirilla" hangs below it).
-    const QRect plan = inkBox(page, QRect(0, 700, 900, 649), [](QRgb p) { return near(p, QColor(0x40, 0x34, 0x28), 8); });
-    EXPECT_GT(plan.height(), 1349 / 5) << "plan " << plan.height() << " px high";
+    // The plan at the lower left reads too: two fifths of the page high, its believed room in dark
+    // dashes, and it stays well clear of the page's lower edge (its label "mirilla" hangs below it).
+    const QRect plan = inkBox(page, QRect(0, 600, 700, 749), [](QRgb p) { return near(p, QColor(0x40, 0x34, 0x28), 8); });
+    EXPECT_GT(plan.height(), 1349 * 2 / 5) << "plan " << plan.height() << " px high";
     EXPECT_LT(plan.bottom(), 1349 - 80) << "plan ends " << 1349 - plan.bottom() << " px above the edge";
     EXPECT_FALSE(inkBox(page, plan, [](QRgb p) { return near(p, QColor(0x5A, 0x4E, 0x40), 8); }).isEmpty());
 }
