@@ -820,10 +820,11 @@ constexpr Construction kConstructions[] = {
      "manera de los cuadros de Vasarely: las distancias al centro crecen como el seno del ángulo en la "
      "esfera, hasta 77°, de modo que las casillas miden en el centro 4,5 veces más que junto al borde "
      "del círculo, que enlaza sin salto con el tablero plano de alrededor."},
-{95, "A la izquierda, dos cuadrados del mismo gris (128) de 0,8 unidades, sobre negro y sobre blanco, "
-     "en paneles de 3,6 × 3,6. A la derecha, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un "
-     "cuadro de 3,6 unidades, con calles blancas de una quinta parte del lado de un cuadrado, a la altura "
-     "de los paneles."},
+{95, "A la izquierda, dos cuadrados del mismo gris (128) de 1,2 unidades, un tercio del lado de su "
+     "panel, sobre negro y sobre blanco, en paneles de 3,6 × 3,6 separados por 0,25. A la derecha, a "
+     "0,6 de ellos, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un cuadro de 3,6 unidades, "
+     "con calles blancas de una quinta parte del lado de un cuadrado, a la altura de los paneles. La "
+     "fila acaba antes de la x de «continúa», de modo que la rejilla no queda encima de esa palabra."},
 {97, "Dos discos de 5,5 unidades de diámetro separados por 0,6, con un centro gris (128) de 0,65 "
      "unidades de radio y tres anillos de 0,7 de ancho divididos en trozos de diente de sierra "
      "(Faubert y Herbert, 1999): cada trozo mide una vez y media el ancho de su anillo y sube del "
