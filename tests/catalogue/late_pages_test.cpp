@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 #include "rendered_page.h"
@@ -282,6 +283,43 @@ TEST(LatePages, Page92MothIsSpottedUnevenlyAndAllOver)
     const QRect bark(sky.right() + int(0.5 * unit), sky.top() + int(0.2 * unit), int(3.4 * unit), int(3.4 * unit));
     const double barkPlain = textureOf(page, bark).share[1];
     EXPECT_LT(double(plain) / body, barkPlain + 0.15) << "the body carries blotches as the bark does";
+}
+
+// The lengths of the whole runs of dark and of light pixels met from `from` in steps of `step`
+// within `box` (the first and the last run, which the box may cut, are left out).
+std::vector<int> runs(const QImage& image, QPoint from, QPoint step, const QRect& box)
+{
+    std::vector<int> out;
+    bool dark = qGray(image.pixel(from)) < 128;
+    int length = 0;
+    for (QPoint p = from; box.contains(p); p += step) {
+        const bool d = qGray(image.pixel(p)) < 128;
+        if (d != dark) {
+            out.push_back(length);
+            dark = d, length = 0;
+        }
+        ++length;
+    }
+    if (!out.empty())
+        out.erase(out.begin());
+    return out;
+}
+
+// Page 94: away from the swelling, the board is flat and its squares are square: the runs along
+// its top row are as long as those down its left column.
+TEST(LatePages, Page94FlatSquaresAreSquare)
+{
+    const QImage page = rendered(94);
+    const QRect board = inkBox(page, QRect(960, 300, 960, 1049), [](QRgb p) { return qGray(p) < 40; });
+    ASSERT_GT(board.width(), 600);
+    const std::vector<int> across = runs(page, board.topLeft() + QPoint(0, 6), {1, 0}, board);
+    const std::vector<int> down = runs(page, board.topLeft() + QPoint(6, 0), {0, 1}, board);
+    ASSERT_EQ(across.size(), 14u) << "16 squares in the top row";
+    ASSERT_EQ(down.size(), 12u) << "14 squares in the left column";
+    const double width = double(std::accumulate(across.begin(), across.end(), 0)) / across.size();
+    const double height = double(std::accumulate(down.begin(), down.end(), 0)) / down.size();
+    EXPECT_NEAR(width / height, 1.0, 0.02) << width << " x " << height << " px";
+    EXPECT_GT(height, 40) << "squares that read at the reader's size";
 }
 
 }  // namespace
