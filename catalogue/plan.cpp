@@ -815,8 +815,8 @@ constexpr Construction kConstructions[] = {
      "del ala derecha se repite en espejo en la izquierda. Las manchas de la corteza y las suyas "
      "cruzan su borde, que no tiene contorno. Su centro está 0,65 unidades a la derecha del centro de la corteza "
      "y 0,35 por debajo. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
-{94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en total, en un marco gris. Un círculo "
-     "central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
+{94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en "
+     "total, en un marco gris. Un círculo central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
      "manera de los cuadros de Vasarely: las distancias al centro crecen como el seno del ángulo en la "
      "esfera, hasta 77°, de modo que las casillas miden en el centro 4,5 veces más que junto al borde "
      "del círculo, que enlaza sin salto con el tablero plano de alrededor."},
