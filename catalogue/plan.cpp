@@ -528,10 +528,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
  "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
  "encogerse, y algunas personas ven moverse en ella pequeños cuerpos."},
-{109, "Cascada de rayas", "", 0,
- "Pulse “animar”: las rayas bajan y el cuadro rojo, que está quieto, parece subir. Mírelo al menos "
- "treinta segundos y pulse “parar”: ahora las rayas, quietas, parecerán subir. Es la ilusión de la "
- "cascada (Robert Addams, 1834)."},
+{109, "Cascada de rayas", "Robert Addams", 1834,
+ "Pulse “animar” y mire el cuadro rojo: las rayas bajan y el cuadro, que está quieto, parece "
+ "subir. Es movimiento inducido: el ojo toma por quieto el fondo de rayas que lo rodea y "
+ "atribuye el movimiento al cuadro.\n\n"
+ "Siga mirando medio minuto y pulse “parar”: ahora las rayas, quietas, parecen subir. Es la "
+ "ilusión de la cascada, ya mencionada en esta sección."},
 
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
