@@ -423,8 +423,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "percibirá el cuadro negro debido al breve tiempo que le fue presentado. Moviendo el cursor hacia la derecha "
  "aumenta el tiempo de presentación. Después de mover el cursor, toque el botón “ejecutar”."},
 {89, "Colores que brillan", "", 0,
- "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: un fotómetro no los "
- "distinguiría en una pantalla normal. Aun así, los colores parecen más claros y brillantes que el gris, sobre todo el rojo, el azul y el morado.\n\n"
+ "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: en una pantalla con "
+ "el brillo y el contraste normales, un fotómetro daría la misma medida en los cinco. Aun así, "
+ "los colores parecen más claros y brillantes que el gris, sobre todo el rojo, el azul y el morado.\n\n"
  "Es el efecto de Helmholtz y Kohlrausch: cuanto más saturado es un color, más brillante lo vemos."},
 {90, "Efecto Purkinje", "Jan Evangelista Purkinje", 1825,
  "Al atardecer, las flores rojas se apagan antes que las azules. Con poca luz, el ojo es más sensible "
@@ -800,6 +801,10 @@ constexpr Construction kConstructions[] = {
      "8 al 248, media 128) y el de la derecha es gris liso de la misma media. Los dos discos tienen "
      "la misma textura, cuadro por cuadro, con el 40 % de ese contraste (grises de 80 a 176 "
      "alrededor de 128). Cada cuadro mide unos 5 píxeles con la página a 632 de ancho."},
+{89, "Cinco cuadrados de 1,8 unidades, separados por 0,45, sobre una franja gris oscura (96) de "
+     "12 × 3 unidades: rojo (255, 14, 0), azul (40, 122, 255), gris (128), verde (30, 148, 30) y "
+     "morado (210, 24, 255). En colores sRGB los cinco tienen la misma luminancia relativa, 0,216 "
+     "(una prueba la mide en la página dibujada); solo los cuatro de color están saturados."},
 {91, "Como en Monnier y Shevell (2003): dos discos de 26 anillos de igual anchura, morado (154, "
      "60, 230) y verde lima (180, 230, 0) alternados, que se distinguen sobre todo por lo que "
      "estimulan los conos S. Del 7.º al 18.º anillo desde el centro, los de un color pasan a ser "

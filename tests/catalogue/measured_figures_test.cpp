@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -75,6 +76,32 @@ TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
         ASSERT_GT(greyPixels, 1000) << "page " << c.page << " has no grey patch";
         ASSERT_GT(groundPixels, 10 * greyPixels / 2) << "page " << c.page << " has no " << c.what;
         EXPECT_NEAR(luminance(ground), luminance(grey), 0.02) << "page " << c.page << ", " << c.what;
+    }
+}
+
+// Page 89: the four saturated colours look brighter than the grey between them only because they
+// are saturated: all five squares have one relative luminance, and the colours are far from grey.
+TEST(MeasuredFigures, ShiningColoursHaveTheLuminanceOfTheGrey)
+{
+    const QImage image = renderedPage(89);
+    // The dark grey band under the text that holds the squares: 12 units across, the squares 2.25
+    // units apart.
+    const QRgb band = commonest(image, neutralGrey);
+    QRect box;
+    for (int y = image.height() * 45 / 100; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == band)
+                box = box.united(QRect(x, y, 1, 1));
+    ASSERT_GT(box.width(), 1000);
+    std::vector<QRgb> squares;
+    for (int i = 0; i < 5; ++i)
+        squares.push_back(image.pixel(box.left() + int((1.5 + i * 2.25) / 12 * box.width()), box.center().y()));
+    const QRgb grey = squares[2];
+    ASSERT_TRUE(neutralGrey(grey) && grey != band) << "the middle square is grey";
+    for (int i : {0, 1, 3, 4}) {
+        const QRgb c = squares[size_t(i)];
+        EXPECT_NEAR(luminance(c), luminance(grey), 0.005) << "square " << i;
+        EXPECT_GT(QColor(c).hsvSaturationF(), 0.75) << "square " << i << " is a saturated colour";
     }
 }
 
