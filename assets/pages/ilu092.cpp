@@ -16,7 +16,7 @@ const QColor& kGround = kBark[1];  // the colour under the blotches, of bark and
 constexpr double kDensity = 36;    // blotches per square unit
 constexpr double kSize = 0.11;      // blotch radius: kSize × 0.4 to 1.4 down, 1.3 times that across
 constexpr double kMirrored = 0.35;  // the share of the right wing's blotches repeated on the left
-constexpr unsigned kMothSeed = 12;  // a moth whose colours come out in the bark's shares
+constexpr unsigned kMothSeed = 1;  // a moth whose colours come out in the bark's shares
 
 struct Blotch {
     QPointF at;
@@ -124,9 +124,8 @@ void ilu092(Page& page)
     const QRectF body(QPointF(-0.12, -0.58) * kMothScale, QPointF(0.12, 1.12) * kMothScale);
     for (const Blotch& b : scatter(mothRnd, body, onMoth))
         mothSpots.push_back(b);
-    auto drawMoth = [&](QPointF at) {
-        page.fillOnly(kGround);
-        f.polygon(wings.translated(at));
+    // The moth's blotches; its ground is the bark's own colour, so on the bark it needs none.
+    auto drawSpots = [&](QPointF at) {
         for (const Blotch& b : mothSpots) {
             page.fillOnly(b.color);
             f.ellipse(at + b.at, b.rx, b.ry);
@@ -134,7 +133,9 @@ void ilu092(Page& page)
     };
     // On the left, the moth against a plain sky: the sky is laid over it with the moth's outline
     // cut out, so the blotches stop at its edge.
-    drawMoth(sky.center());
+    page.fillOnly(kGround);
+    f.polygon(wings.translated(sky.center()));
+    drawSpots(sky.center());
     QPolygonF skyOutline;
     for (const QPointF& p : {sky.topLeft(), sky.topRight(), sky.bottomRight(), sky.bottomLeft()})
         skyOutline << f.at(p);
@@ -142,7 +143,7 @@ void ilu092(Page& page)
     page.evenOddShape({skyOutline, f.map(wings.translated(sky.center()))});
     // On the right, the same moth on the bark, whose blotches are the moth's in size, shape and colour.
     // Bark blotches whose centres fall outside the moth spill over its edge and the moth's spill out,
-    // so no outline is left.
+    // so no outline is left: nothing is drawn along it.
     page.fillOnly(kGround);
     f.rect(trunk);
     const QPointF hideAt(2.3, 0.35);
@@ -153,7 +154,7 @@ void ilu092(Page& page)
         page.fillOnly(b.color);
         f.ellipse(b.at, b.rx, b.ry);
     }
-    drawMoth(hideAt);
+    drawSpots(hideAt);
 }
 
 }  // namespace assets
