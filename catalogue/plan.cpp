@@ -441,7 +441,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
  "A la izquierda, una mariposa nocturna contra el cielo. A la derecha, la misma mariposa, con las "
- "mismas manchas, está posada en la corteza: búsquela. Está algo a la derecha del centro, y aun "
+ "mismas manchas, está posada en la corteza: búsquela. Está algo a la derecha del centro de la corteza, y aun "
  "sabiéndolo cuesta encontrarla.\n\n"
  "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y pasan por encima de su "
  "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Muchos animales se "
