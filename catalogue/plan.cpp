@@ -436,8 +436,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "percibirá el cuadro negro debido al breve tiempo que le fue presentado. Moviendo el cursor hacia la derecha "
  "aumenta el tiempo de presentación. Después de mover el cursor, toque el botón “ejecutar”."},
 {89, "Colores que brillan", "", 0,
- "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: un fotómetro no los "
- "distinguiría en una pantalla normal. Aun así, los colores parecen más claros y brillantes que el gris, sobre todo el rojo, el azul y el morado.\n\n"
+ "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: en una pantalla con "
+ "el brillo y el contraste normales, un fotómetro daría la misma medida en los cinco. Aun así, "
+ "los colores parecen más claros y brillantes que el gris, sobre todo el rojo, el azul y el morado.\n\n"
  "Es el efecto de Helmholtz y Kohlrausch: cuanto más saturado es un color, más brillante lo vemos."},
 {90, "Efecto Purkinje", "Jan Evangelista Purkinje", 1825,
  "Al atardecer, las flores rojas se apagan antes que las azules. Con poca luz, el ojo es más sensible "
@@ -453,7 +454,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
  "A la izquierda, una mariposa nocturna contra el cielo. A la derecha, la misma mariposa, con las "
- "mismas manchas, está posada en la corteza: búsquela. Está algo a la derecha del centro, y aun "
+ "mismas manchas, está posada en la corteza: búsquela. Está algo a la derecha del centro de la corteza, y aun "
  "sabiéndolo cuesta encontrarla.\n\n"
  "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y pasan por encima de su "
  "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Muchos animales se "
@@ -511,7 +512,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {102, "Habitación de Ames", "Adelbert Ames", 1946,
  "Vista por la mirilla, la habitación parece rectangular, y las dos personas del fondo, un enano y un gigante. "
  "En la habitación real, las dos personas miden lo mismo.\n\n"
- "La habitación está deformada (abajo, su planta; de trazos, la habitación que creemos ver; en rojo, las visuales): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
+ "La habitación está deformada (abajo a la izquierda, su planta; de trazos, la habitación que creemos ver; en rojo, las visuales): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
  "Pulse “oscilar” y fije la mirada en el centro de la figura. Pulse “parar” para detenerla.\n\n"
@@ -542,10 +543,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
  "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
  "encogerse, y algunas personas ven en ella pequeñas manchas que se desplazan."},
-{109, "Cascada de rayas", "", 0,
- "Pulse “animar”: las rayas bajan y el cuadro rojo, que está quieto, parece subir. Mírelo al menos "
- "treinta segundos y pulse “parar”: ahora las rayas, quietas, parecerán subir. Es la ilusión de la "
- "cascada (Robert Addams, 1834)."},
+{109, "Cascada de rayas", "Robert Addams", 1834,
+ "Pulse “animar” y mire el cuadro rojo: las rayas bajan y el cuadro, que está quieto, parece "
+ "subir. Es movimiento inducido: el ojo toma por quieto el fondo de rayas que lo rodea y "
+ "atribuye el movimiento al cuadro.\n\n"
+ "Siga mirando medio minuto y pulse “parar”: ahora las rayas, quietas, parecen subir. Es la "
+ "ilusión de la cascada, ya mencionada en esta sección."},
 
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
@@ -846,6 +849,10 @@ constexpr Construction kConstructions[] = {
      "la misma textura, cuadro por cuadro, con el 40 % de ese contraste (grises de 80 a 176 "
      "alrededor de 128). Cada cuadro mide unos 5 píxeles con la página a 632 de ancho. Los cuadros "
      "de un mismo gris se dibujan como una sola figura, sin juntas entre vecinos."},
+{89, "Cinco cuadrados de 1,8 unidades, separados por 0,45, sobre una franja gris oscura (96) de "
+     "12 × 3 unidades: rojo (255, 14, 0), azul (40, 122, 255), gris (128), verde (30, 148, 30) y "
+     "morado (210, 24, 255). En colores sRGB los cinco tienen la misma luminancia relativa, 0,216 "
+     "(una prueba la mide en la página dibujada); solo los cuatro de color están saturados."},
 {91, "Como en Monnier y Shevell (2003): dos discos de 26 anillos de igual anchura, morado (154, "
      "60, 230) y verde lima (180, 230, 0) alternados, que se distinguen sobre todo por lo que "
      "estimulan los conos S. Del 7.º al 18.º anillo desde el centro, los de un color pasan a ser "
@@ -857,19 +864,22 @@ constexpr Construction kConstructions[] = {
 {92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
      "de cuatro pardos, 36 por unidad cuadrada, de 0,09 a 0,31 unidades de alto y 1,3 veces más anchas "
      "que altas. La mariposa, vista desde arriba (2,9 unidades de envergadura), tiene alas "
-     "anteriores puntiagudas, alas posteriores redondeadas, tórax, abdomen y dos antenas finas; lleva "
-     "manchas de la misma densidad, tamaño, forma y colores sobre el mismo pardo de fondo, repetidas en "
-     "espejo en las dos alas, como en las mariposas reales. Las manchas de la corteza y las suyas cruzan "
-     "su borde, que no tiene contorno. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
-{94, "Tablero de 16 × 16 casillas blancas y negras, de 6 × 5 unidades, en un marco gris. Un círculo "
-     "central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
+     "anteriores puntiagudas, alas posteriores redondeadas, tórax y abdomen, y las antenas recogidas "
+     "bajo las alas (no se ven en ninguna de las dos). Lleva manchas de la misma densidad, tamaño, "
+     "forma y colores sobre el mismo pardo de fondo, también sobre el cuerpo; solo un 35 % de las "
+     "del ala derecha se repite en espejo en la izquierda. Las manchas de la corteza y las suyas "
+     "cruzan su borde, que no tiene contorno. Su centro está 0,65 unidades a la derecha del centro de la corteza "
+     "y 0,35 por debajo. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
+{94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en "
+     "total, en un marco gris. Un círculo central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
      "manera de los cuadros de Vasarely: las distancias al centro crecen como el seno del ángulo en la "
      "esfera, hasta 77°, de modo que las casillas miden en el centro 4,5 veces más que junto al borde "
      "del círculo, que enlaza sin salto con el tablero plano de alrededor."},
-{95, "A la izquierda, dos cuadrados del mismo gris (128) de 0,8 unidades, sobre negro y sobre blanco, "
-     "en paneles de 3,6 × 3,6. A la derecha, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un "
-     "cuadro de 3,6 unidades, con calles blancas de una quinta parte del lado de un cuadrado, a la altura "
-     "de los paneles."},
+{95, "A la izquierda, dos cuadrados del mismo gris (128) de 1,2 unidades, un tercio del lado de su "
+     "panel, sobre negro y sobre blanco, en paneles de 3,6 × 3,6 separados por 0,25. A la derecha, a "
+     "0,6 de ellos, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un cuadro de 3,6 unidades, "
+     "con calles blancas de una quinta parte del lado de un cuadrado, a la altura de los paneles. La "
+     "fila acaba antes de la x de «continúa», de modo que la rejilla no queda encima de esa palabra."},
 {97, "Dos discos de 5,5 unidades de diámetro separados por 0,6, con un centro gris (128) de 0,65 "
      "unidades de radio y tres anillos de 0,7 de ancho divididos en trozos de diente de sierra "
      "(Faubert y Herbert, 1999): cada trozo mide una vez y media el ancho de su anillo y sube del "

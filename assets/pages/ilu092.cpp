@@ -14,8 +14,9 @@ namespace ilu092_parts {
 const QColor kBark[] = {QColor(0x6B, 0x5A, 0x45), QColor(0x8C, 0x7A, 0x60), QColor(0xA8, 0x98, 0x7C), QColor(0x4E, 0x42, 0x34)};
 const QColor& kGround = kBark[1];  // the colour under the blotches, of bark and moth alike
 constexpr double kDensity = 36;    // blotches per square unit
-constexpr double kSize = 0.11;
-constexpr unsigned kMothSeed = 12;  // a moth whose colours come out in the bark's shares     // blotch radius: kSize × 0.4 to 1.4 down, 1.3 times that across
+constexpr double kSize = 0.11;      // blotch radius: kSize × 0.4 to 1.4 down, 1.3 times that across
+constexpr double kMirrored = 0.35;  // the share of the right wing's blotches repeated on the left
+constexpr unsigned kMothSeed = 1;  // a moth whose colours come out in the bark's shares
 
 struct Blotch {
     QPointF at;
@@ -79,25 +80,30 @@ QPolygonF mothOutline(double scale)
     return wings;
 }
 
-// The two antennae, from the head forward and out, in the darkest bark colour.
-void antennae(Figure& f, QPointF at, double scale)
+// The moth's blotches: the right wing's, some of them mirrored on the left wing as in a real moth,
+// and the left wing's own where no mirror image falls, so that both wings carry the bark's density
+// without a plain symmetry the eye would pick out. Blotches over the body are kept, so that it is
+// as spotted as the wings.
+template <typename Keep>
+std::vector<Blotch> mothBlotches(Random& rnd, const QRectF& box, Keep keep)
 {
-    for (const double side : {-1.0, 1.0})
-        f.polylineStroke(QPolygonF{at + QPointF(side * 0.04, -0.56) * scale, at + QPointF(side * 0.2, -0.9) * scale,
-                                   at + QPointF(side * 0.42, -1.12) * scale},
-                         0.025, kBark[3]);
-}
-
-// The right wing's blotches and their mirror images on the left: a moth's pattern is symmetric.
-std::vector<Blotch> mirrored(std::vector<Blotch> half)
-{
-    const size_t n = half.size();
-    for (size_t i = 0; i < n; ++i) {
-        Blotch b = half[i];
-        b.at.setX(-b.at.x());
-        half.push_back(b);
+    QRectF right = box, left = box;
+    right.setLeft(0);
+    left.setRight(0);
+    std::vector<Blotch> out;
+    for (const Blotch& b : scatter(rnd, right, keep)) {
+        out.push_back(b);
+        if (rnd.next() < kMirrored) {
+            Blotch m = b;
+            m.at.setX(-m.at.x());
+            if (keep(m))
+                out.push_back(m);
+        }
     }
-    return half;
+    for (const Blotch& b : scatter(rnd, left, keep))
+        if (rnd.next() >= kMirrored)
+            out.push_back(b);
+    return out;
 }
 
 }  // namespace ilu092_parts
@@ -111,14 +117,15 @@ void ilu092(Page& page)
     const QPolygonF wings = mothOutline(kMothScale);
     // The moth's own blotches, centred on its wings, kept within the sky panel when shown there.
     const QRectF room = sky.translated(-sky.center()).adjusted(0.05, 0.05, -0.05, -0.05);
-    QRectF rightHalf = wings.boundingRect();
-    rightHalf.setLeft(0);
-    const std::vector<Blotch> mothSpots = mirrored(scatter(mothRnd, rightHalf, [&](const Blotch& b) {
-        return wings.containsPoint(b.at, Qt::OddEvenFill) && inside(room, b);
-    }));
-    auto drawMoth = [&](QPointF at) {
-        page.fillOnly(kGround);
-        f.polygon(wings.translated(at));
+    const auto onMoth = [&](const Blotch& b) { return wings.containsPoint(b.at, Qt::OddEvenFill) && inside(room, b); };
+    std::vector<Blotch> mothSpots = mothBlotches(mothRnd, wings.boundingRect(), onMoth);
+    // The narrow body gets few blotches of its own at that density; a second scattering over it
+    // keeps it as spotted as the wings, so that no plain stripe runs down the moth's middle.
+    const QRectF body(QPointF(-0.12, -0.58) * kMothScale, QPointF(0.12, 1.12) * kMothScale);
+    for (const Blotch& b : scatter(mothRnd, body, onMoth))
+        mothSpots.push_back(b);
+    // The moth's blotches; its ground is the bark's own colour, so on the bark it needs none.
+    auto drawSpots = [&](QPointF at) {
         for (const Blotch& b : mothSpots) {
             page.fillOnly(b.color);
             f.ellipse(at + b.at, b.rx, b.ry);
@@ -126,16 +133,17 @@ void ilu092(Page& page)
     };
     // On the left, the moth against a plain sky: the sky is laid over it with the moth's outline
     // cut out, so the blotches stop at its edge.
-    drawMoth(sky.center());
+    page.fillOnly(kGround);
+    f.polygon(wings.translated(sky.center()));
+    drawSpots(sky.center());
     QPolygonF skyOutline;
     for (const QPointF& p : {sky.topLeft(), sky.topRight(), sky.bottomRight(), sky.bottomLeft()})
         skyOutline << f.at(p);
     page.fillOnly(QColor(0xD8, 0xE6, 0xF0));
     page.evenOddShape({skyOutline, f.map(wings.translated(sky.center()))});
-    antennae(f, sky.center(), kMothScale);
     // On the right, the same moth on the bark, whose blotches are the moth's in size, shape and colour.
     // Bark blotches whose centres fall outside the moth spill over its edge and the moth's spill out,
-    // so no outline is left.
+    // so no outline is left: nothing is drawn along it.
     page.fillOnly(kGround);
     f.rect(trunk);
     const QPointF hideAt(2.3, 0.35);
@@ -146,8 +154,7 @@ void ilu092(Page& page)
         page.fillOnly(b.color);
         f.ellipse(b.at, b.rx, b.ry);
     }
-    drawMoth(hideAt);
-    antennae(f, hideAt, kMothScale);
+    drawSpots(hideAt);
 }
 
 }  // namespace assets

@@ -9,8 +9,10 @@
 namespace assets {
 namespace ilu094_parts {
 
-constexpr int kCells = 16;               // squares along each side
-constexpr double kHalfW = 3, kHalfH = 2.5;  // the board, in units
+constexpr int kBoardColumns = 16, kBoardRows = 14;  // squares across and down
+// The board, in units: as many squares down as across would make it oblong, so its height follows
+// from the rows, and every square of the flat board is square.
+constexpr double kHalfW = 3, kHalfH = kHalfW * kBoardRows / kBoardColumns;
 constexpr double kBall = 0.82;           // the swelling's radius, as a share of the board's half height
 // The swelling maps the flat board onto a ball seen from the front, out to this angle: its squares
 // are 1 / cos(kReach) (4.5) times wider across its middle than at its rim.
@@ -42,18 +44,19 @@ void ilu094(Page& page)
         const QPointF p = swell(QPointF(u, v));
         return QPointF(p.x() * kHalfW, p.y() * kHalfH);
     };
-    for (int r = 0; r < kCells; ++r)
-        for (int c = 0; c < kCells; ++c) {
-            const double u0 = -1 + 2.0 * c / kCells, v0 = -1 + 2.0 * r / kCells, d = 2.0 / kCells;
+    for (int r = 0; r < kBoardRows; ++r)
+        for (int c = 0; c < kBoardColumns; ++c) {
+            const double u0 = -1 + 2.0 * c / kBoardColumns, v0 = -1 + 2.0 * r / kBoardRows;
+            const double du = 2.0 / kBoardColumns, dv = 2.0 / kBoardRows;
             QPolygonF cell;
             for (int i = 0; i < kSteps; ++i)
-                cell << board(u0 + d * i / kSteps, v0);
+                cell << board(u0 + du * i / kSteps, v0);
             for (int i = 0; i < kSteps; ++i)
-                cell << board(u0 + d, v0 + d * i / kSteps);
+                cell << board(u0 + du, v0 + dv * i / kSteps);
             for (int i = 0; i < kSteps; ++i)
-                cell << board(u0 + d - d * i / kSteps, v0 + d);
+                cell << board(u0 + du - du * i / kSteps, v0 + dv);
             for (int i = 0; i < kSteps; ++i)
-                cell << board(u0, v0 + d - d * i / kSteps);
+                cell << board(u0, v0 + dv - dv * i / kSteps);
             page.fillOnly((r + c) % 2 ? Qt::white : Qt::black);
             f.polygon(cell);
         }

@@ -1,7 +1,5 @@
 // Page 95: the eye compares: one grey, two grounds, and a Hermann grid.
 
-#include <cmath>
-
 #include "figure.h"
 #include "layout.h"
 #include "pages.h"
@@ -10,23 +8,32 @@ namespace assets {
 
 void ilu095(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 12, 3.6);
+    // Three squares of 3.6 units in a row: the grey on black, the grey on white, Hermann's grid.
+    // The row stops short of "continúa", which sits under the grid's right-hand side.
+    constexpr double kPanel = 3.6, kGap = 0.25, kGridGap = 0.6;
+    constexpr double kWidth = 3 * kPanel + kGap + kGridGap;
+    QRectF area = page.standard(Arrangement::TextTop);
+    area.setRight(kContinuaOrigin.x() - 60);
+    Figure f = Figure::fitted(page, area, kWidth, kPanel);
+    const double black = -kWidth / 2, white = black + kPanel + kGap, grid = white + kPanel + kGridGap;
     page.fillOnly(Qt::black);
-    f.rect(QRectF(-6, -1.8, 3.6, 3.6));
+    f.rect(QRectF(black, -kPanel / 2, kPanel, kPanel));
     page.pen(QColor(0x90, 0x90, 0x90), 0);
     page.brush(Qt::white);
-    f.rect(QRectF(-2.2, -1.8, 3.6, 3.6));
+    f.rect(QRectF(white, -kPanel / 2, kPanel, kPanel));
+    // The same grey in the middle of each panel, a third of its side.
+    constexpr double kGrey = kPanel / 3;
     page.fillOnly(QColor(0x80, 0x80, 0x80));
-    f.rect(QRectF(-4.6, -0.4, 0.8, 0.8));
-    f.rect(QRectF(-0.8, -0.4, 0.8, 0.8));
+    for (const double panel : {black, white})
+        f.rect(QRectF(panel + (kPanel - kGrey) / 2, -kGrey / 2, kGrey, kGrey));
     // Hermann's grid: 6 x 6 black squares, the white streets a fifth of a square wide, as tall as the
     // panels on the left and level with them.
     page.fillOnly(Qt::black);
     constexpr int kSquares = 6;
-    constexpr double kSide = 3.6 / (kSquares + (kSquares - 1) * 0.2), kStep = kSide * 1.2;
+    constexpr double kSide = kPanel / (kSquares + (kSquares - 1) * 0.2), kStep = kSide * 1.2;
     for (int r = 0; r < kSquares; ++r)
         for (int c = 0; c < kSquares; ++c)
-            f.rect(QRectF(2.4 + c * kStep, -1.8 + r * kStep, kSide, kSide));
+            f.rect(QRectF(grid + c * kStep, -kPanel / 2 + r * kStep, kSide, kSide));
 }
 
 }  // namespace assets

@@ -1,6 +1,6 @@
-// Page 102: the Ames room. On the left, the room as its peephole shows it: a rectangular-looking
-// room with two identical people in the two back corners, one a dwarf and one a giant. On the right,
-// the plan of the real room: its back wall slants away, so that the left corner is twice as far
+// Page 102: the Ames room. On the right, the room as its peephole shows it: a rectangular-looking
+// room with two identical people in the two back corners, one a dwarf and one a giant. At the lower
+// left, the plan of the real room: its back wall slants away, so that the left corner is twice as far
 // from the peephole as the right one (and twice as tall), on the same lines of sight as the corners
 // of the room the eye believes in.
 
@@ -138,34 +138,31 @@ void ilu102(Page& page)
     page.heading();
     const double below = page.title() + 120;
     page.continua();  // none on this page
-    // The text in a column on the left, the plan under it; the view on the right, as large as it fits.
-    const double column = 2300;
-    const WrappedText text = page.body(QRectF(kLeft, below, column, 0));
-    const double bottom = kContentBottom - 40;
-    const double captionHeight = 170;  // the view's caption above it
+    // The text across the page; under it, the plan on the left and the view on the right. The page
+    // has no "continúa", so the figures may reach lower than those of other pages.
+    const WrappedText text = page.body(QRectF(kLeft, below, kRight - kLeft, 0));
+    const double top = text.bottom + 170, bottom = 4220;
+    TextStyle label = style::caption;
+    label.height = 112;  // a little larger than other labels: the plan's are its only key
 
+    // The plan: 7.2 x 8 metres, as tall as the space allows with room below it for "mirilla", which
+    // names the peephole right under it; "planta" sits in the empty corner above the near wall.
+    const double planH = kBack * kFarLeft;
+    const double unit = (bottom - 170 - top) / planH;
+    const QPointF eye(kLeft + 60 + kHalfWidth * kFarLeft * unit * kSquareX, top + planH * unit);
+    Figure p(page, eye, unit);
+    plan(p);
+    page.textRight(p.at(kHalfWidth, -planH + 0.4), QStringLiteral("planta"), label);
+    page.textCentred(p.at(0, 0.2) + QPointF(0, label.height + 30), QStringLiteral("mirilla"), label);
+
+    // The view, as large as it fits right of the plan, under its caption.
+    const double captionHeight = 170;
+    const double planRight = p.at(kHalfWidth, 0).x();
     const QPointF opening = project(kHalfWidth, -kHalfHeight, kFront);
-    const QRectF viewArea(QPointF(kLeft + column + 250, below + captionHeight), QPointF(kRight, bottom));
+    const QRectF viewArea(QPointF(planRight + 250, top + captionHeight), QPointF(kRight, bottom));
     Figure v = Figure::fitted(page, viewArea, 2 * opening.x(), 2 * opening.y());
     view(v);
     page.textCentred(v.at(0, -opening.y()) - QPointF(0, 60), QStringLiteral("vista por la mirilla"), style::caption);
-
-    // The plan: 7.2 x 8 metres, labelled beside it. The page has no "continúa", so the plan may
-    // reach lower than the figures of other pages.
-    TextStyle label = style::caption;
-    label.height = 112;  // a little larger than other labels: the plan is small
-    const double planW = kHalfWidth * (1 + kFarLeft), planH = kBack * kFarLeft;
-    const QRectF planArea(QPointF(kLeft, text.bottom + 110), QPointF(kLeft + column, 4250));
-    // Four fifths of what would fill the space, hung from its top: the label "mirilla" stays well
-    // clear of the page's lower edge.
-    const double unit = 0.8 * std::min(planArea.height() / planH, planArea.width() / (planW * kSquareX));
-    // The plan's origin (the peephole) lies at the middle of its front wall, 2.4 m from its right edge.
-    const QPointF frontMiddle(planArea.center().x() + (planW / 2 - kHalfWidth) * unit * kSquareX,
-                              planArea.top() + planH * unit);
-    Figure p(page, frontMiddle, unit);
-    plan(p);
-    page.textRight(p.at(-kHalfWidth * kFarLeft - 0.4, -planH + 0.6), QStringLiteral("planta"), label);
-    page.text(p.at(kHalfWidth + 0.3, -0.1), QStringLiteral("mirilla"), label);
 }
 
 }  // namespace assets

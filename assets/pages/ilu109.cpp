@@ -12,7 +12,7 @@ void ilu109(Page& page)
     const double top = page.title() + 120;
     page.continua();
     // The stripe field ends 6720 twips from the window's left; the page picture starts 360 twips in.
-    const double column = fromPictureTwips(QPointF(6720 - 360, 0)).x() + 160;
+    const double column = fromPictureTwips(QPointF(6720 - 360, 0)).x() + 110;
     page.body(QRectF(column, top, kRight - column, 0));
 }
 

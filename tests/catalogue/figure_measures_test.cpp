@@ -102,6 +102,7 @@ const Congruent kCongruent[] = {
     {16, "the two table tops", qRgb(0xC8, 0x8A, 0x4A), qRgb(0xC8, 0x8A, 0x4A), 0.02, false},
     {37, "the tilted and the upright frame", qRgb(0x1A, 0x1A, 0x1A), qRgb(0x1A, 0x1A, 0x1A), 0.02, false},
     {37, "the two rods", qRgb(0xC6, 0x28, 0x28), qRgb(0xC6, 0x28, 0x28), 0.01, true},
+    {95, "the grey squares on black and on white", qRgb(0x80, 0x80, 0x80), qRgb(0x80, 0x80, 0x80), 0.02, false},
 };
 
 TEST(FigureMeasures, ShapesTheTextCallsEqualAreEqualOnTheScreen)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 #include "rendered_page.h"
@@ -93,10 +94,10 @@ TEST(LatePages, AmesRoomPeopleAreOneFigureAtTwoDistances)
     EXPECT_NEAR(double(giant.pixels) / dwarf.pixels, 4.0, 0.3);  // the same shape, scaled
     EXPECT_LE(std::abs(giant.box.bottom() - dwarf.box.bottom()), 2) << "both stand where the back wall meets the floor";
     EXPECT_GT(giant.box.height(), 250) << "a figure that reads at the reader's size";
-    // The plan under the text reads too: a fifth of the page high, its believed room in dark dashes,
-    // and it stays well clear of the page's lower edge (its label "mirilla" hangs below it).
-    const QRect plan = inkBox(page, QRect(0, 700, 900, 649), [](QRgb p) { return near(p, QColor(0x40, 0x34, 0x28), 8); });
-    EXPECT_GT(plan.height(), 1349 / 5) << "plan " << plan.height() << " px high";
+    // The plan at the lower left reads too: two fifths of the page high, its believed room in dark
+    // dashes, and it stays well clear of the page's lower edge (its label "mirilla" hangs below it).
+    const QRect plan = inkBox(page, QRect(0, 600, 700, 749), [](QRgb p) { return near(p, QColor(0x40, 0x34, 0x28), 8); });
+    EXPECT_GT(plan.height(), 1349 * 2 / 5) << "plan " << plan.height() << " px high";
     EXPECT_LT(plan.bottom(), 1349 - 80) << "plan ends " << 1349 - plan.bottom() << " px above the edge";
     EXPECT_FALSE(inkBox(page, plan, [](QRgb p) { return near(p, QColor(0x5A, 0x4E, 0x40), 8); }).isEmpty());
 }
@@ -247,6 +248,78 @@ TEST(LatePages, Page92MothHasTheBarksTexture)
         EXPECT_NEAR(m.share[i], t.share[i], 0.07) << "colour " << i;
     EXPECT_NEAR(m.runAcross / t.runAcross, 1.0, 0.2) << "the blotches' width";
     EXPECT_NEAR(m.runDown / t.runDown, 1.0, 0.2) << "the blotches' height";
+}
+
+// Page 92: the moth against the sky is not a mirror image (a plain symmetry would give it away on
+// the bark), and its body down the middle is as spotted as the bark, not a plain stripe.
+TEST(LatePages, Page92MothIsSpottedUnevenlyAndAllOver)
+{
+    const QImage page = rendered(92);
+    const QColor skyColour(0xD8, 0xE6, 0xF0), ground(0x8C, 0x7A, 0x60);
+    const QRect sky = inkBox(page, QRect(0, 600, 1920, 749), [&](QRgb p) { return near(p, skyColour, 4); });
+    ASSERT_GT(sky.width(), 200);
+    const double unit = sky.width() / 3.0;
+    const QPoint axis = sky.center();
+    const auto onMoth = [&](QPoint p) { return !near(page.pixel(p), skyColour, 40); };
+    // Points of the wings and their mirror images across the moth's axis: how many match in colour.
+    int pairs = 0, matching = 0;
+    for (int y = axis.y() - int(0.5 * unit); y <= axis.y() + int(0.5 * unit); y += 3)
+        for (int dx = int(0.3 * unit); dx <= int(1.2 * unit); dx += 3) {
+            const QPoint r(axis.x() + dx, y), l(axis.x() - dx, y);
+            if (!onMoth(r) || !onMoth(l))
+                continue;
+            ++pairs;
+            matching += near(page.pixel(r), QColor(page.pixel(l)), 12);
+        }
+    ASSERT_GT(pairs, 500);
+    EXPECT_LT(double(matching) / pairs, 0.7) << "the wings' blotches are not all mirrored";
+    // The body, from the thorax to the tip of the abdomen: how much of it is the plain ground.
+    int body = 0, plain = 0;
+    for (int y = axis.y() - int(0.45 * unit); y <= axis.y() + int(0.85 * unit); ++y)
+        for (int x = axis.x() - int(0.05 * unit); x <= axis.x() + int(0.05 * unit); ++x) {
+            ++body;
+            plain += near(page.pixel(x, y), ground, 6);
+        }
+    const QRect bark(sky.right() + int(0.5 * unit), sky.top() + int(0.2 * unit), int(3.4 * unit), int(3.4 * unit));
+    const double barkPlain = textureOf(page, bark).share[1];
+    EXPECT_LT(double(plain) / body, barkPlain + 0.15) << "the body carries blotches as the bark does";
+}
+
+// The lengths of the whole runs of dark and of light pixels met from `from` in steps of `step`
+// within `box` (the first and the last run, which the box may cut, are left out).
+std::vector<int> runs(const QImage& image, QPoint from, QPoint step, const QRect& box)
+{
+    std::vector<int> out;
+    bool dark = qGray(image.pixel(from)) < 128;
+    int length = 0;
+    for (QPoint p = from; box.contains(p); p += step) {
+        const bool d = qGray(image.pixel(p)) < 128;
+        if (d != dark) {
+            out.push_back(length);
+            dark = d, length = 0;
+        }
+        ++length;
+    }
+    if (!out.empty())
+        out.erase(out.begin());
+    return out;
+}
+
+// Page 94: away from the swelling, the board is flat and its squares are square: the runs along
+// its top row are as long as those down its left column.
+TEST(LatePages, Page94FlatSquaresAreSquare)
+{
+    const QImage page = rendered(94);
+    const QRect board = inkBox(page, QRect(960, 300, 960, 1049), [](QRgb p) { return qGray(p) < 40; });
+    ASSERT_GT(board.width(), 600);
+    const std::vector<int> across = runs(page, board.topLeft() + QPoint(0, 6), {1, 0}, board);
+    const std::vector<int> down = runs(page, board.topLeft() + QPoint(6, 0), {0, 1}, board);
+    ASSERT_EQ(across.size(), 14u) << "16 squares in the top row";
+    ASSERT_EQ(down.size(), 12u) << "14 squares in the left column";
+    const double width = double(std::accumulate(across.begin(), across.end(), 0)) / across.size();
+    const double height = double(std::accumulate(down.begin(), down.end(), 0)) / down.size();
+    EXPECT_NEAR(width / height, 1.0, 0.02) << width << " x " << height << " px";
+    EXPECT_GT(height, 40) << "squares that read at the reader's size";
 }
 
 }  // namespace

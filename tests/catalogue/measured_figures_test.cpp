@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -177,6 +178,32 @@ double lightness(QRgb c)
 {
     const double y = luminance(c);
     return y > 216.0 / 24389 ? 116 * std::cbrt(y) - 16 : y * 24389.0 / 27;
+}
+
+// Page 89: the four saturated colours look brighter than the grey between them only because they
+// are saturated: all five squares have one relative luminance, and the colours are far from grey.
+TEST(MeasuredFigures, ShiningColoursHaveTheLuminanceOfTheGrey)
+{
+    const QImage image = renderedPage(89);
+    // The dark grey band under the text that holds the squares: 12 units across, the squares 2.25
+    // units apart.
+    const QRgb band = commonest(image, neutralGrey);
+    QRect box;
+    for (int y = image.height() * 45 / 100; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == band)
+                box = box.united(QRect(x, y, 1, 1));
+    ASSERT_GT(box.width(), 1000);
+    std::vector<QRgb> squares;
+    for (int i = 0; i < 5; ++i)
+        squares.push_back(image.pixel(box.left() + int((1.5 + i * 2.25) / 12 * box.width()), box.center().y()));
+    const QRgb grey = squares[2];
+    ASSERT_TRUE(neutralGrey(grey) && grey != band) << "the middle square is grey";
+    for (int i : {0, 1, 3, 4}) {
+        const QRgb c = squares[size_t(i)];
+        EXPECT_NEAR(luminance(c), luminance(grey), 0.005) << "square " << i;
+        EXPECT_GT(QColor(c).hsvSaturationF(), 0.75) << "square " << i << " is a saturated colour";
+    }
 }
 
 // Page 75: the scene is lit by a red lamp and a white lamp whose lights add up. The shadow of the

@@ -292,9 +292,10 @@ TEST(FigureMeasures, PlacesThatMustShareOneColour)
         const QColor a = f.at(c.a), b = f.at(c.b);
         EXPECT_LE(difference(a, b), 1) << "page " << c.page << ", " << c.what << ": " << describe(a).toStdString()
                                        << " and " << describe(b).toStdString();
-        if (c.colour)
+        if (c.colour) {
             EXPECT_LE(difference(a, *c.colour), 1) << "page " << c.page << ", " << c.what << ": "
                                                    << describe(a).toStdString();
+        }
     }
     // The disc textures are the faint ones: the left surround spans far more greys than the disc.
     const RenderedFigure& chubb = pages.at(87);
