@@ -196,10 +196,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las barras son rectas y paralelas, pero parecen inclinadas: dos barras vecinas parecen acercarse por "
  "un extremo y separarse por el otro."},
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
- "Los dos dibujos tienen las mismas barras grises; solo cambia la colocación de las cuñas negras. En "
- "uno, todas se apoyan en la barra de arriba y las barras parecen inclinadas; en el otro se alternan, "
- "una arriba y otra abajo, y las barras parecen rectas. Pulse “iniciar” para ver los dos dibujos "
- "uno tras otro, y “parar” para detener el cambio."},
+ "Las barras grises son las mismas en los dos dibujos; solo cambian las cuñas. Si todas se apoyan en la "
+ "barra de arriba, las barras parecen inclinadas; si se alternan, parecen rectas. Pulse “iniciar” para "
+ "alternar los dibujos y “parar” para detenerlos."},
 {40, "Correcciones ópticas del Partenón", "", 0,
  "Una columna recta parece más delgada en el centro, y un suelo plano muy largo parece hundido. "
  "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
