@@ -5,6 +5,8 @@
 #include "app/atlas.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QElapsedTimer>
 #include <QImage>
 #include <cstdio>
@@ -15,8 +17,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: page-shot PANTALLA SALIDA.png [MILISEGUNDOS [ZOOM%%]]\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's own screen is small; a maximized screen of the atlas at a large zoom
+    // would be cut to it. Give it a screen that holds the page at 400 %.
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/page-shot-XXXXXX.json"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QByteArray platform("offscreen");
+        if (screens.open()) {
+            screens.write(R"({"screens": [{"name": "page-shot", "x": 0, "y": 0, "width": 7680, "height": 4320,
+                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screens.flush();
+            platform += ":configfile=" + QFile::encodeName(screens.fileName());
+        }
+        qputenv("QT_QPA_PLATFORM", platform);
+    }
     QApplication app(argc, argv);
     espejismar::Atlas atlas;
     shell::Program& program = atlas.program();
