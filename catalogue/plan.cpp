@@ -1004,7 +1004,7 @@ QString planMarkdown()
         "Algunas cosas son así por diseño del programa y no cambian de una edición a otra: los textos "
         "de las páginas 6, 14, 56, 57, 66 y 88 y los de los controles de las páginas con ejercicios se "
         "conservan tal como están, salvo erratas evidentes; la página 57 no lleva título aparte (lo "
-        "nombra su texto); las páginas 4, 77 y 102 no llevan «continúa», y la 117 sí; la página 78 no "
+        "nombra su texto); las páginas 4, 77 y 102 no llevan “continúa”, y la 117 sí; la página 78 no "
         "lleva el encabezado de su familia.\n\n"
         "| Página | Ilusión | Autor | Año | Texto |\n|---:|---|---|---:|---|\n");
     for (const PagePlan& page : kPlan) {
