@@ -405,8 +405,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "de donde mira desaparecen.\n\n"
  "Lejos del centro de la mirada, las líneas grises se imponen a los puntos."},
 {83, "Ilusión del resplandor", "Daniele Zavagno", 1999,
- "El centro de la figura parece emitir luz, más brillante que el blanco del fondo.\n\n"
- "Los degradados que rodean el centro imitan la forma en que vemos una fuente de luz."},
+ "El cuadrado blanco de la izquierda, rodeado de grises que se aclaran hacia él, parece brillar con luz "
+ "propia, como una lámpara. Es el mismo blanco de la página y del cuadrado de la derecha, donde los "
+ "degradados van al revés y nada brilla.\n\n"
+ "Una luz intensa se ve rodeada de un halo que se oscurece al alejarse de ella: el ojo toma el blanco "
+ "por una fuente de luz."},
 {84, "Irradiación", "Hermann von Helmholtz", 1867,
  "El cuadrado blanco sobre fondo negro parece mayor que el cuadrado negro sobre fondo blanco, "
  "aunque los dos son del mismo tamaño.\n\n"
@@ -834,6 +837,13 @@ constexpr Construction kConstructions[] = {
      "con una diagonal descendente en cada casilla; doce puntos negros de 0,09 unidades de diámetro (una vez "
      "y media el grueso de las líneas) en cruces repartidos por la rejilla. Todas las líneas rebasan las de "
      "los bordes en medio grueso, de modo que las esquinas del marco son rectas."},
+{83, "Zavagno (1999) lo mostró con cuatro rectángulos en cruz, como la de la página 66; aquí, la forma "
+     "cuadrada de los estudios posteriores del efecto de resplandor: un cuadrado blanco rodeado de cuatro trapecios con degradados lineales de gris que se unen en las diagonales, del negro "
+     "(0) en el borde exterior al blanco (255) en el borde del cuadrado, en 256 escalones iguales. El "
+     "cuadrado blanco mide un tercio del lado de la figura, y el marco de degradados es tan ancho como él. "
+     "A la derecha, la misma figura con los degradados invertidos (blanco fuera, negro junto al cuadrado), "
+     "como comparación. Las dos figuras, de 3,3 unidades de lado, están separadas por 1,1 unidades; el "
+     "blanco de los dos cuadrados es el de la página (una prueba lo mide, y también los degradados)."},
 
 // ---- pages 86-99 and 105 ----
 {86, "Como los cuadrados anidados de Vasarely (Arcturus II, 1966), medidos por Troncoso, "
