@@ -763,6 +763,11 @@ constexpr Construction kConstructions[] = {
      "difiere del fondo en el tono)."},
 
 // ---- pages 59-85 ----
+{59, "Ilusión de White (1979): una red de 24 rayas horizontales, negras y blancas por turnos, de 0,2 unidades "
+     "(unos 8 píxeles al tamaño de lectura), en un rectángulo de 10 × 4,8 unidades. Doce barras del mismo gris "
+     "medio (128), de una raya de alto y cuatro de largo, sustituyen a trozos de raya: seis en las rayas negras, "
+     "a un cuarto del ancho desde la izquierda, y seis en las blancas, a un cuarto desde la derecha, en las "
+     "rayas 7.ª a 18.ª (una prueba mide que los dos grises son iguales)."},
 {61, "Ocho franjas verticales iguales, cada una de un gris uniforme, en escalones iguales del 25 al 225: "
      "la más clara sigue distinguiéndose del blanco de la página. La escalera ocupa todo el ancho de la "
      "página bajo el texto."},
