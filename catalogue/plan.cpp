@@ -779,10 +779,11 @@ constexpr Construction kConstructions[] = {
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
      "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
 {68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado oscuro (88, 16, 120) "
-     "y, pegada a él por dentro, una línea naranja clara y saturada (255, 164, 40), las dos del mismo "
-     "grueso, 0,05 unidades (unos 2,5 píxeles al tamaño de lectura); el contorno ondula en 64 ondas "
-     "pequeñas y regulares de 0,045 unidades de amplitud sobre una forma redondeada de 5,1 unidades de "
-     "ancho y 3,8 de alto, de modo que las dos figuras llenan el ancho de la página. A la derecha, la "
+     "y, pegada a él por dentro, una línea naranja clara y saturada (255, 176, 64), las dos del mismo "
+     "grueso, 0,05 unidades (unos 2,5 píxeles al tamaño de lectura); el contorno ondula en 54 ondas "
+     "pequeñas y regulares de 0,045 unidades de amplitud sobre una forma redondeada de 4,34 unidades de "
+     "ancho y 3,24 de alto; las dos figuras, separadas por 0,8 unidades, dejan blanco alrededor para que el "
+     "tinte se extienda. A la derecha, la "
      "misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco "
      "puro (una prueba mide el grueso de las líneas y el blanco del interior)."},
 {69, "Dos paneles iguales de 5 × 4,4 unidades, del mismo rojo (212, 42, 42), separados por 0,6 unidades "
