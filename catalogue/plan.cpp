@@ -825,6 +825,9 @@ constexpr Construction kConstructions[] = {
      "derecha, de 1,5 a 96 ciclos a lo ancho del gráfico (unos 3,5 píxeles por ciclo al tamaño de lectura, "
      "para que las rayas más finas no vibren con los píxeles de la pantalla); "
      "el contraste baja de forma exponencial de abajo arriba, del 100 % a 1/400, sobre un gris medio (127,5). "
+     "Arriba las rayas son más débiles que un escalón de gris de la pantalla: cada píxel pasa su error de "
+     "redondeo a sus vecinos (difusión de Floyd y Steinberg), y la media de una zona pequeña sigue la onda "
+     "(una prueba lo mide en la fila más alta). "
      "El gráfico es un cuadrado de algo más de media página de ancho; la página no lleva cabecera de familia."},
 {79, "Campo gris (200) de 6 × 5 unidades. A la derecha, una mancha rosa difusa (perfil gaussiano de "
      "1 unidad), mezclada en luz lineal hacia un rosa (255, 180, 200) de la misma luminancia relativa que el "
