@@ -312,8 +312,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "más oscura junto a su vecina más clara, como si tuviera un degradado.\n\n"
  "Es el mismo refuerzo de los bordes que produce las bandas de Mach."},
 {62, "Ilusión de Cornsweet", "Tom Cornsweet", 1970,
- "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: un degradado claro "
- "a un lado y oscuro al otro.\n\n"
+ "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: a su izquierda el gris "
+ "se aclara poco a poco hacia él, y a su derecha se oscurece hacia él.\n\n"
  "Ese borde basta para que toda la mitad izquierda parezca más clara. Tape el centro con un dedo y la "
  "diferencia desaparece.\n\n"
  "Antes lo describieron Kenneth Craik, hacia 1940, y Vivian O’Brien, que lo publicó en 1958; por eso "
@@ -361,7 +361,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada gris se compara con las diagonales de cuadros a las que parece pertenecer, y no solo con el borde que toca."},
 {73, "La luz viene de arriba", "Vilayanur S. Ramachandran", 1988,
  "Los discos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
- "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
+ "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale. "
+ "La observación es mucho más antigua que el estudio de Ramachandran: ya la describieron David Rittenhouse "
+ "en 1786 y David Brewster en 1826."},
 {74, "Transparencia aparente", "Fabio Metelli", 1974,
  "Cuatro grises bien elegidos bastan para ver una lámina transparente sobre dos rectángulos, uno oscuro y "
  "otro claro.\n\n"
@@ -438,8 +440,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "percibirá el cuadro negro debido al breve tiempo que le fue presentado. Moviendo el cursor hacia la derecha "
  "aumenta el tiempo de presentación. Después de mover el cursor, toque el botón “ejecutar”."},
 {89, "Colores que brillan", "", 0,
- "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: en una pantalla con "
- "el brillo y el contraste normales, un fotómetro daría la misma medida en los cinco. Aun así, "
+ "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: en una pantalla ajustada "
+ "al estándar sRGB, un fotómetro daría la misma medida en los cinco. Aun así, "
  "los colores parecen más claros y brillantes que el gris, sobre todo el rojo, el azul y el morado.\n\n"
  "Es el efecto de Helmholtz y Kohlrausch: cuanto más saturado es un color, más brillante lo vemos."},
 {90, "Efecto Purkinje", "Jan Evangelista Purkinje", 1825,
