@@ -312,8 +312,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "más oscura junto a su vecina más clara, como si tuviera un degradado.\n\n"
  "Es el mismo refuerzo de los bordes que produce las bandas de Mach."},
 {62, "Ilusión de Cornsweet", "Tom Cornsweet", 1970,
- "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: un degradado claro "
- "a un lado y oscuro al otro.\n\n"
+ "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: a su izquierda el gris "
+ "se aclara poco a poco hacia él, y a su derecha se oscurece hacia él.\n\n"
  "Ese borde basta para que toda la mitad izquierda parezca más clara. Tape el centro con un dedo y la "
  "diferencia desaparece.\n\n"
  "Antes lo describieron Kenneth Craik, hacia 1940, y Vivian O’Brien, que lo publicó en 1958; por eso "
@@ -361,7 +361,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada gris se compara con las diagonales de cuadros a las que parece pertenecer, y no solo con el borde que toca."},
 {73, "La luz viene de arriba", "Vilayanur S. Ramachandran", 1988,
  "Los discos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
- "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale."},
+ "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale. "
+ "La observación es mucho más antigua que el estudio de Ramachandran: ya la describieron David Rittenhouse "
+ "en 1786 y David Brewster en 1826."},
 {74, "Transparencia aparente", "Fabio Metelli", 1974,
  "Cuatro grises bien elegidos bastan para ver una lámina transparente sobre dos rectángulos, uno oscuro y "
  "otro claro.\n\n"
@@ -405,8 +407,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "de donde mira desaparecen.\n\n"
  "Lejos del centro de la mirada, las líneas grises se imponen a los puntos."},
 {83, "Ilusión del resplandor", "Daniele Zavagno", 1999,
- "El centro de la figura parece emitir luz, más brillante que el blanco del fondo.\n\n"
- "Los degradados que rodean el centro imitan la forma en que vemos una fuente de luz."},
+ "El cuadrado blanco de la izquierda, rodeado de grises que se aclaran hacia él, parece brillar con luz "
+ "propia, como una lámpara. Es el mismo blanco de la página y del cuadrado de la derecha, donde los "
+ "degradados van al revés y nada brilla.\n\n"
+ "Una luz intensa se ve rodeada de un halo que se oscurece al alejarse de ella: el ojo toma el blanco "
+ "por una fuente de luz."},
 {84, "Irradiación", "Hermann von Helmholtz", 1867,
  "El cuadrado blanco sobre fondo negro parece mayor que el cuadrado negro sobre fondo blanco, "
  "aunque los dos son del mismo tamaño.\n\n"
@@ -435,8 +440,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "percibirá el cuadro negro debido al breve tiempo que le fue presentado. Moviendo el cursor hacia la derecha "
  "aumenta el tiempo de presentación. Después de mover el cursor, toque el botón “ejecutar”."},
 {89, "Colores que brillan", "", 0,
- "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: en una pantalla con "
- "el brillo y el contraste normales, un fotómetro daría la misma medida en los cinco. Aun así, "
+ "Los cuatro cuadros de color y el gris del centro tienen la misma luminancia: en una pantalla ajustada "
+ "al estándar sRGB, un fotómetro daría la misma medida en los cinco. Aun así, "
  "los colores parecen más claros y brillantes que el gris, sobre todo el rojo, el azul y el morado.\n\n"
  "Es el efecto de Helmholtz y Kohlrausch: cuanto más saturado es un color, más brillante lo vemos."},
 {90, "Efecto Purkinje", "Jan Evangelista Purkinje", 1825,
@@ -760,6 +765,11 @@ constexpr Construction kConstructions[] = {
      "difiere del fondo en el tono)."},
 
 // ---- pages 59-85 ----
+{59, "Ilusión de White (1979): una red de 24 rayas horizontales, negras y blancas por turnos, de 0,2 unidades "
+     "(unos 8 píxeles al tamaño de lectura), en un rectángulo de 10 × 4,8 unidades. Doce barras del mismo gris "
+     "medio (128), de una raya de alto y cuatro de largo, sustituyen a trozos de raya: seis en las rayas negras, "
+     "a un cuarto del ancho desde la izquierda, y seis en las blancas, a un cuarto desde la derecha, en las "
+     "rayas 7.ª a 18.ª (una prueba mide que los dos grises son iguales)."},
 {61, "Ocho franjas verticales iguales, cada una de un gris uniforme, en escalones iguales del 25 al 225: "
      "la más clara sigue distinguiéndose del blanco de la página. La escalera ocupa todo el ancho de la "
      "página bajo el texto."},
@@ -771,10 +781,11 @@ constexpr Construction kConstructions[] = {
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
      "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
 {68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado oscuro (88, 16, 120) "
-     "y, pegada a él por dentro, una línea naranja clara y saturada (255, 164, 40), las dos del mismo "
-     "grueso, 0,05 unidades (unos 2,5 píxeles al tamaño de lectura); el contorno ondula en 64 ondas "
-     "pequeñas y regulares de 0,045 unidades de amplitud sobre una forma redondeada de 5,1 unidades de "
-     "ancho y 3,8 de alto, de modo que las dos figuras llenan el ancho de la página. A la derecha, la "
+     "y, pegada a él por dentro, una línea naranja clara y saturada (255, 176, 64), las dos del mismo "
+     "grueso, 0,05 unidades (unos 2,5 píxeles al tamaño de lectura); el contorno ondula en 54 ondas "
+     "pequeñas y regulares de 0,045 unidades de amplitud sobre una forma redondeada de 4,34 unidades de "
+     "ancho y 3,24 de alto; las dos figuras, separadas por 0,8 unidades, dejan blanco alrededor para que el "
+     "tinte se extienda. A la derecha, la "
      "misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco "
      "puro (una prueba mide el grueso de las líneas y el blanco del interior)."},
 {69, "Dos paneles iguales de 5 × 4,4 unidades, del mismo rojo (212, 42, 42), separados por 0,6 unidades "
@@ -816,6 +827,9 @@ constexpr Construction kConstructions[] = {
      "derecha, de 1,5 a 96 ciclos a lo ancho del gráfico (unos 3,5 píxeles por ciclo al tamaño de lectura, "
      "para que las rayas más finas no vibren con los píxeles de la pantalla); "
      "el contraste baja de forma exponencial de abajo arriba, del 100 % a 1/400, sobre un gris medio (127,5). "
+     "Arriba las rayas son más débiles que un escalón de gris de la pantalla: cada píxel pasa su error de "
+     "redondeo a sus vecinos (difusión de Floyd y Steinberg), y la media de una zona pequeña sigue la onda "
+     "(una prueba lo mide en la fila más alta). "
      "El gráfico es un cuadrado de algo más de media página de ancho; la página no lleva cabecera de familia."},
 {79, "Campo gris (200) de 6 × 5 unidades. A la derecha, una mancha rosa difusa (perfil gaussiano de "
      "1 unidad), mezclada en luz lineal hacia un rosa (255, 180, 200) de la misma luminancia relativa que el "
@@ -834,6 +848,13 @@ constexpr Construction kConstructions[] = {
      "con una diagonal descendente en cada casilla; doce puntos negros de 0,09 unidades de diámetro (una vez "
      "y media el grueso de las líneas) en cruces repartidos por la rejilla. Todas las líneas rebasan las de "
      "los bordes en medio grueso, de modo que las esquinas del marco son rectas."},
+{83, "Zavagno (1999) lo mostró con cuatro rectángulos en cruz, como la de la página 66; aquí, la forma "
+     "cuadrada de los estudios posteriores del efecto de resplandor: un cuadrado blanco rodeado de cuatro trapecios con degradados lineales de gris que se unen en las diagonales, del negro "
+     "(0) en el borde exterior al blanco (255) en el borde del cuadrado, en 256 escalones iguales. El "
+     "cuadrado blanco mide un tercio del lado de la figura, y el marco de degradados es tan ancho como él. "
+     "A la derecha, la misma figura con los degradados invertidos (blanco fuera, negro junto al cuadrado), "
+     "como comparación. Las dos figuras, de 3,3 unidades de lado, están separadas por 1,1 unidades; el "
+     "blanco de los dos cuadrados es el de la página (una prueba lo mide, y también los degradados)."},
 
 // ---- pages 86-99 and 105 ----
 {86, "Como los cuadrados anidados de Vasarely (Arcturus II, 1966), medidos por Troncoso, "

@@ -10,19 +10,24 @@ namespace assets {
 
 void ilu059(Page& page)
 {
+    // A grating of kStripes horizontal stripes, black and white by turns (about 8 pixels each at the
+    // reader's size), with grey bars kBar stripes long in place of pieces of stripes: down the left,
+    // on the black stripes; down the right, on the white ones.
+    constexpr int kStripes = 24, kFirstBar = 6, kLastBar = 17;
+    constexpr double kWidth = 10, kHeight = 4.8, kH = kHeight / kStripes, kBar = 4 * kH;
     // Its bottom kept clear of "continúa".
-    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), 10, 4.8);
-    const double h = 4.8 / 12;
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), kWidth, kHeight);
+    const double top = -kHeight / 2;
     page.fillOnly(Qt::black);
-    for (int i = 0; i < 12; i += 2)
-        f.rect(QRectF(-5, -2.4 + i * h, 10, h));
+    for (int i = 0; i < kStripes; i += 2)
+        f.rect(QRectF(-kWidth / 2, top + i * kH, kWidth, kH));
     page.pen(Qt::black, 0);
     page.noBrush();
-    f.rect(QRectF(-5, -2.4, 10, 4.8));
+    f.rect(QRectF(-kWidth / 2, top, kWidth, kHeight));
     page.fillOnly(QColor(0x80, 0x80, 0x80));
-    for (int i = 3; i <= 8; ++i) {
+    for (int i = kFirstBar; i <= kLastBar; ++i) {
         const bool onBlack = i % 2 == 0;
-        f.rect(QRectF(onBlack ? -3.6 : 1.6, -2.4 + i * h, 2, h));
+        f.rect(QRectF((onBlack ? -kWidth / 4 : kWidth / 4) - kBar / 2, top + i * kH, kBar, kH));
     }
 }
 

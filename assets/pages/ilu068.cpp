@@ -14,10 +14,13 @@ namespace assets {
 
 namespace watercolour {
 
+// The figure's frame: the two shapes sit in it with a margin all round, where the tint can spread.
+constexpr double kFrameWidth = 11, kFrameHeight = 4.14;
+
 // A rounded shape of about 2 kHalfWidth x 2 kHalfHeight units whose outline undulates in kWaves
 // small regular waves of kWave units, as in the figures of Pinna, Brelstaff and Spillmann (2001).
-constexpr double kHalfWidth = 2.55, kHalfHeight = 1.9;
-constexpr int kWaves = 64;
+constexpr double kHalfWidth = 2.17, kHalfHeight = 1.62;
+constexpr int kWaves = 54;
 constexpr double kWave = 0.045;
 QPolygonF wavyShape(QPointF centre)
 {
@@ -74,12 +77,12 @@ void doubleLine(Page& page, Figure& f, const QPolygonF& shape, double width, con
 void ilu068(Page& page)
 {
     using namespace watercolour;
-    Figure f = page.figure(Arrangement::TextTop, 11, 2 * (kHalfHeight + kWave) + 0.25);
+    Figure f = page.figure(Arrangement::TextTop, kFrameWidth, kFrameHeight);
     // A dark purple and a light, saturated orange.
-    const QColor purple(88, 16, 120), orange(255, 164, 40);
+    const QColor purple(88, 16, 120), orange(255, 176, 64);
     constexpr double kLine = 0.05;  // each of the two lines, about 2.5 pixels at the reader's size
     // Left: purple outside, orange inside; right: the same shape, orange outside, purple inside.
-    constexpr double kApart = kHalfWidth + 0.2;
+    constexpr double kApart = kHalfWidth + 0.4;
     doubleLine(page, f, wavyShape(QPointF(-kApart, 0)), kLine, purple, orange);
     doubleLine(page, f, wavyShape(QPointF(kApart, 0)), kLine, orange, purple);
 }

@@ -234,6 +234,7 @@ private:
 RenderedFigure figureOf(int page)
 {
     switch (page) {
+    case 83: return {83, {2884.0, 2984.176}, 555.045};
     case 86: return {86, {4234.0, 2503.75}, 489.663};
     case 87: return {87, {2884.0, 2933.656}, 466.520};
     case 91: return {91, {2884.0, 3014.176}, 630.549};
@@ -283,6 +284,8 @@ TEST(FigureMeasures, PlacesThatMustShareOneColour)
         {87, "disc, upper left cell", cell(true, 12, 18), cell(false, 12, 18), {}},
         {87, "disc, lower right cell", cell(true, 31, 33), cell(false, 31, 33), {}},
         {87, "disc, left edge cell", cell(true, 22, 10), cell(false, 22, 10), {}},
+        {83, "glowing square and page", {-2.2, 0}, {0, 0}, QColor(255, 255, 255)},
+        {83, "glowing square and the one in reversed ramps", {-2.2, 0}, {2.2, 0}, QColor(255, 255, 255)},
         {91, "inner orange rings", ring(true, 6), ring(false, 7), QColor(255, 150, 60)},
         {91, "outer orange rings", ring(true, 16), ring(false, 17), QColor(255, 150, 60)},
     };
@@ -335,6 +338,14 @@ TEST(FigureMeasures, GreysRiseSteadilyAlongTheirPaths)
     std::vector<QPointF> squares;
     for (int i = 0; i < 24; ++i)
         squares.push_back({0, 2.8 * (24 - i - 0.5) / 24});
+    // Page 83: across the frame of each figure at mid-side, 1.1 units wide: from the black outer edge
+    // in to the white square on the left, from the black inner edge out to the page on the right.
+    auto ramp = [](double x, double from, double to) {
+        std::vector<QPointF> path;
+        for (int k = 0; k < 8; ++k)
+            path.push_back({x, from + (to - from) * (k + 0.5) / 8});
+        return path;
+    };
     const struct {
         int page;
         const char* what;
@@ -346,6 +357,8 @@ TEST(FigureMeasures, GreysRiseSteadilyAlongTheirPaths)
         {97, "right disc, anticlockwise", drift(false), 40, 48, 22, 233},
         {99, "rim of the hole", rim, 0, 80, 0, 255},
         {86, "nested squares", squares, 10, 12, 0, 255},
+        {83, "glare ramp, in to the white square", ramp(-2.2, -1.65, -0.55), 28, 36, 16, 239},
+        {83, "reversed ramp, out to the page", ramp(2.2, 0.55, 1.65), 28, 36, 16, 239},
     };
     std::map<int, RenderedFigure> pages;
     for (const auto& c : cases) {

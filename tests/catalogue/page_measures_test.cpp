@@ -53,6 +53,7 @@ TEST(PageMeasures, PatchesThatLookDifferentAreAlike)
         const char* what;
         QPointF a, b;  // logical page units
     } cases[] = {
+        {59, "a grey bar on a black stripe and one on a white stripe", {1917, 2775}, {3851, 2857}},
         {70, "an orange bar among yellow stripes and one among blue stripes", {1652, 2345}, {4116, 2345}},
         {71, "square A in the open and square B in the shadow", {4389, 3128}, {3380, 2663}},
         {72, "the grey check in a black check's place and the one in a white check's", {1703, 3093}, {4062, 3093}},
@@ -233,6 +234,32 @@ TEST(PageMeasures, WedgesRunFromEndToEndOfTheBars)
     }
     EXPECT_GT(gapRows, 40) << "page 38 has no wedges between its bars";
     EXPECT_EQ(gaps, 6) << "page 38 has not six gaps of wedges";
+}
+
+// Page 78: at the top of the Campbell-Robson chart the stripes are a third of one step of grey,
+// fainter than a screen can show by rounding. Averaged over a small patch, the greys still follow
+// the sine: at the crest of the first stripe a little lighter than at its trough, by about twice
+// that third of a step, neither flat (all one grey) nor a whole step (stripes rounded square).
+TEST(PageMeasures, FaintestChartStripesAverageToTheirSine)
+{
+    const QImage& image = rendered(78);
+    // The chart: 3300 logical units high from y = 640, 3300 square units wide from x = 250.
+    const double left = 250.0 * image.width() / 5768, width = 3300 * 0.9365 * image.width() / 5768;
+    const int top = int(std::ceil(640.0 * image.height() / 4328));
+    // The first crest and trough of the sweep (phase 90 and 270 degrees), as fractions of the width.
+    auto at = [](double quarter) { return std::log(1 + quarter * std::log(64.0) / (4 * 1.5)) / std::log(64.0); };
+    auto mean = [&](double t) {
+        const int x = int(left + t * width);
+        double sum = 0;
+        int n = 0;
+        for (int y = top + 2; y < top + 40; ++y)
+            for (int dx = -3; dx <= 3; ++dx, ++n)
+                sum += qGray(image.pixel(x + dx, y));
+        return sum / n;
+    };
+    const double crest = mean(at(1)), trough = mean(at(3));
+    EXPECT_GT(crest - trough, 0.4) << "crest " << crest << ", trough " << trough;
+    EXPECT_LT(crest - trough, 0.9) << "crest " << crest << ", trough " << trough;
 }
 
 }  // namespace
