@@ -643,11 +643,11 @@ constexpr Construction kConstructions[] = {
      "grosor (0,058) y a la misma distancia (0,9 del centro)."},
 {21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
      "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
-     "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
-     "unidades de lado y 0,035 de grueso, poco más que los rayos."},
+     "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo puro de 3,2 "
+     "unidades de lado y 2,5 píxeles de grueso a tamaño de lectura (unas 0,065 unidades)."},
 {22, "Como en Ehrenstein (1925): 25 círculos concéntricos negros de 0,038 unidades de grueso, uno cada "
-     "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo de 3,4 unidades de lado (el 58 % del "
-     "diámetro) y 0,06 de grueso, cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "
+     "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo puro de 3,4 unidades de lado (el 58 % "
+     "del diámetro) y 2,5 píxeles de grueso a tamaño de lectura (unas 0,065 unidades), cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "
      "lado."},
 {23, "Como en B. Bourdon, La perception visuelle de l'espace (1902): dos triángulos negros largos y "
      "estrechos, con un ángulo de 16° en la punta, que se tocan por ella a lados opuestos de una misma recta. "
@@ -747,8 +747,8 @@ constexpr Construction kConstructions[] = {
      "la barbilla y la mejilla hasta el fondo de la cabeza y sube por la garganta, sin cuello ni corte "
      "recto. A la izquierda, dos lóbulos de punta redondeada y algo levantada (el pico del pato, las orejas "
      "del conejo), separados por una rendija estrecha que acaba en la cabeza; el de arriba mide unas 2,2 "
-     "unidades desde el fondo de la rendija y el de abajo unas 1,6, tres cuartos del de arriba; los dos "
-     "entran en la cabeza sin esquina. Un ojo negro por encima y a la derecha del final de la rendija. Solo "
+     "unidades desde el fondo de la rendija y el de abajo unas 1,6, tres cuartos del de arriba; el de "
+     "arriba se une a la coronilla por una ligera hondonada, donde nacen las orejas del conejo. Un ojo negro por encima y a la derecha del final de la rendija. Solo "
      "curvas, sin ángulos salvo la muesca de la boca."},
 {48, "Cinco filas de una unidad de alto, en un rectángulo de 12,5 × 5 unidades. Cada flecha tiene un "
      "astil de 1,5 unidades de largo y una fila de alto, y una punta triangular de una unidad de largo cuyas "

@@ -135,7 +135,7 @@ void rubinVase(Figure& f, QPointF centre, double scale)
     // The rim and the foot of the vase run along the field's top and bottom edges: a black frame,
     // two pixels wide at the reader's size whatever the figure's size, closes the vase there so
     // that it does not run out into the white page.
-    f.outline(field, 2 * kPageWindow.width() / double(kReaderPage.width()) / f.unit(), Qt::black);
+    f.outline(field, 2 * kReaderPixel / f.unit(), Qt::black);
 }
 
 void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse)
