@@ -605,9 +605,9 @@ constexpr Construction kConstructions[] = {
 {1, "Tres figuras de 22,4 × 5,6 unidades bajo el texto, en tres grupos separados. Müller-Lyer: dos líneas de 4 unidades con aletas "
     "de 0,9 a 35°. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
     "0,44; seis círculos de 0,704 con centros a 1,64 (0,23 de hueco entre vecinos) y ocho de 0,2 a 0,76; "
-    "entre las dos flores quedan 1,85 unidades, más que el diámetro de un círculo grande (1,41), y de la "
-    "flor pequeña al abanico de Hering, 3,8, más del doble. Hering: 40 rayos de 0,022 unidades de grueso "
-    "en un rectángulo de 3,6 × 5,1, que empiezan a 0,22 del centro (un pequeño círculo libre), y dos "
+    "entre las dos flores quedan 2,07 unidades, más que el diámetro de un círculo grande (1,41), y de la "
+    "flor pequeña al abanico de Hering, 4,39, más del doble. Hering: 40 rayos de 0,022 unidades de grueso "
+    "en un rectángulo de 3,2 × 5,1, que empiezan a 0,22 del centro (un pequeño círculo libre), y dos "
     "rectas rojas paralelas a 1,4 unidades, una a cada lado del centro."},
 {9, "Como en J. M. Baldwin (1895): dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una "
     "sobre otra. Cada una toca por sus extremos el centro del lado interior de un cuadrado: arriba dos "

@@ -20,9 +20,9 @@ QPainterPath outline()
 {
     QPainterPath p(QPointF(0.6, 1.42));
     p.cubicTo(0.0, 1.4, -0.32, 0.9, -0.72, 0.58);           // the duck's throat, the rabbit's nape
-    p.cubicTo(-1.15, 0.3, -1.6, 0.18, -1.92, 0.02);         // under the lower bill
-    p.cubicTo(-2.22, -0.12, -2.2, -0.45, -1.92, -0.41);     // its rounded, slightly upturned tip
-    p.cubicTo(-1.5, -0.36, -1.05, -0.31, -0.72, -0.3);      // back along the slit
+    p.cubicTo(-1.15, 0.3, -1.6, 0.22, -1.92, 0.08);          // under the lower bill
+    p.cubicTo(-2.22, -0.05, -2.2, -0.37, -1.92, -0.34);     // its rounded, slightly upturned tip
+    p.cubicTo(-1.5, -0.31, -1.05, -0.3, -0.72, -0.3);       // back along the slit
     p.quadTo(-0.58, -0.36, -0.72, -0.42);                   // the corner of the open bill
     p.cubicTo(-1.3, -0.48, -2.0, -0.56, -2.45, -0.76);      // out under the upper bill
     p.cubicTo(-2.85, -0.92, -2.82, -1.34, -2.45, -1.32);    // its rounded tip, a little higher
