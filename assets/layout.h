@@ -37,6 +37,8 @@ inline constexpr double kContentBottom = 4000;  // the top of "continúa" (figur
 // The page as the reader shows it at 100 % (on a 1920 x 1080 screen), in pixels: figures that must
 // fall on whole pixels there are laid out in these.
 inline constexpr QSize kReaderPage{632, 453};
+// The logical height of one pixel of that page: strokes that must show there are sized in these.
+inline constexpr double kReaderPixel = double(kPageWindow.height()) / kReaderPage.height();
 
 // The heading of the family a page belongs to ("Ilusiones de distorsión" ... "Postimagen").
 QString familyHeading(int page);

@@ -64,8 +64,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {11, "Ilusión de Ebbinghaus", "Hermann Ebbinghaus", 0,
  "Los dos círculos centrales tienen el mismo tamaño. El que está rodeado de círculos grandes parece "
  "pequeño; el que está rodeado de círculos pequeños parece grande.\n\n"
- "El ojo no mide los tamaños por separado: los compara con lo que los rodea. Ebbinghaus no llegó a publicar "
- "la figura; la dio a conocer Edward Titchener en 1901."},
+ "El ojo no mide los tamaños por separado: los compara con lo que los rodea. La descubrió Ebbinghaus; la dio "
+ "a conocer Edward Titchener en 1901, y por eso se llama también círculos de Titchener."},
 {12, "Ilusión de Jastrow", "Joseph Jastrow", 1889,
  "Las dos figuras en forma de arco son exactamente iguales. Sin embargo, la de abajo parece más grande.\n\n"
  "Comparamos el borde corto de una figura con el borde largo de la otra, que está justo al lado, "
@@ -151,8 +151,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Todas las filas son rectas y paralelas."},
 {30, "Ilusión del muro de la cafetería", "Richard Gregory y Priscilla Heard", 1979,
  "Richard Gregory y Priscilla Heard la describieron en 1979; un colaborador de su laboratorio, Steve "
- "Simpson, la había visto en la pared de una cafetería de Bristol. Las filas son rectas y paralelas, "
- "pero parecen inclinadas, como cuñas alternas.\n\n"
+ "Simpson, la había visto en la pared de una cafetería de Bristol.\n\n"
  "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
  "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
 {31, "El muro de la cafetería en círculo", "", 0,
@@ -204,7 +203,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
- "para que el templo se vea recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
+ "para que, según Vitruvio, el templo se viera recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
@@ -223,7 +222,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Una figura ambigua es un dibujo que puede verse de dos maneras distintas, y las dos encajan igual de "
  "bien con lo dibujado. Al mirarla vemos una de ellas y, al cabo de un rato, la otra; es muy difícil "
  "ver las dos a la vez. El cubo de la izquierda puede verse desde arriba o desde abajo; el dibujo de la "
- "derecha, como un jarrón blanco o como dos perfiles negros.\n\n"
+ "derecha, como una copa blanca o como dos perfiles negros.\n\n"
  "En esta sección veremos cubos que cambian de orientación, figuras que se intercambian con el fondo, "
  "contornos que no existen y objetos que no podrían existir."},
 {44, "Cubo de Necker", "Louis Albert Necker", 1832,
@@ -608,12 +607,13 @@ struct Construction {
 // clang-format off
 constexpr Construction kConstructions[] = {
 // ---- pages 1-30 ----
-{1, "Tres figuras de 20,4 × 5,6 unidades bajo el texto. Müller-Lyer: dos líneas de 4 unidades con aletas "
+{1, "Tres figuras de 22,4 × 5,6 unidades bajo el texto, en tres grupos separados. Müller-Lyer: dos líneas de 4 unidades con aletas "
     "de 0,9 a 35°. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
     "0,44; seis círculos de 0,704 con centros a 1,64 (0,23 de hueco entre vecinos) y ocho de 0,2 a 0,76; "
-    "entre las dos flores quedan 1,85 unidades, más que el diámetro de un círculo grande (1,41). Hering: "
-    "40 rayos de 0,022 unidades de grueso en un rectángulo de 4,4 × 5,4, que empiezan a 0,22 del centro "
-    "(un pequeño círculo libre), y dos rectas rojas paralelas a 1,4 unidades, una a cada lado del centro."},
+    "entre las dos flores quedan 2,07 unidades, más que el diámetro de un círculo grande (1,41), y de la "
+    "flor pequeña al abanico de Hering, 4,39, más del doble. Hering: 40 rayos de 0,022 unidades de grueso "
+    "en un rectángulo de 3,2 × 5,1, que empiezan a 0,22 del centro (un pequeño círculo libre), y dos "
+    "rectas rojas paralelas a 1,4 unidades, una a cada lado del centro."},
 {9, "Como en J. M. Baldwin (1895): dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una "
     "sobre otra. Cada una toca por sus extremos el centro del lado interior de un cuadrado: arriba dos "
     "cuadrados grandes de 2,2 unidades de lado, abajo dos pequeños de 0,6; el hueco entre los cuadrados "
@@ -648,11 +648,11 @@ constexpr Construction kConstructions[] = {
      "grosor (0,058) y a la misma distancia (0,9 del centro)."},
 {21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
      "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
-     "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
-     "unidades de lado y 0,035 de grueso, poco más que los rayos."},
+     "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo puro de 3,2 "
+     "unidades de lado y 2,5 píxeles de grueso a tamaño de lectura (unas 0,065 unidades)."},
 {22, "Como en Ehrenstein (1925): 25 círculos concéntricos negros de 0,038 unidades de grueso, uno cada "
-     "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo de 3,4 unidades de lado (el 58 % del "
-     "diámetro) y 0,06 de grueso, cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "
+     "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo puro de 3,4 unidades de lado (el 58 % "
+     "del diámetro) y 2,5 píxeles de grueso a tamaño de lectura (unas 0,065 unidades), cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "
      "lado."},
 {23, "Como en B. Bourdon, La perception visuelle de l'espace (1902): dos triángulos negros largos y "
      "estrechos, con un ángulo de 16° en la punta, que se tocan por ella a lados opuestos de una misma recta. "
@@ -677,6 +677,12 @@ constexpr Construction kConstructions[] = {
      "ilusión. Cada tramo se extiende 2 unidades a un lado de la franja. A la derecha, A es la "
      "prolongación exacta del tramo izquierdo y B, paralela a ella, va 0,30 unidades más abajo, donde la "
      "ilusión sitúa la prolongación. La figura, de 6,4 × 7,6 unidades, a la derecha del texto."},
+{28, "Dos variantes de la figura de la página 26, lado a lado: la misma línea de 0,08 unidades de "
+     "grueso, a 35° de la vertical, interrumpida por una franja de 1,4 unidades de la que solo se dibujan "
+     "trozos de sus bordes, de 1,5 unidades. A la izquierda, los trozos que forman ángulos agudos con la "
+     "línea (el borde izquierdo por debajo de ella, el derecho por encima); a la derecha, los que forman "
+     "ángulos obtusos. Cada tramo de línea se extiende 1,1 unidades a un lado de la franja, y en las dos "
+     "variantes el tramo derecho es la prolongación exacta del izquierdo."},
 {29, "Tablero de 11,6 × 5 unidades: seis filas de doce baldosas de 0,97 unidades de ancho, negras y "
      "blancas alternas, cada fila desplazada media baldosa respecto de la anterior. Líneas de mortero "
      "negras de 0,06 unidades entre las filas, y un marco del mismo grosor alrededor del tablero (encima "
@@ -723,8 +729,9 @@ constexpr Construction kConstructions[] = {
      "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior. Perfil "
      "del radio a la altura h de una columna de altura H: r(h) = r1 + (r0 - r1)(1 - h/H) + a·sen(πh/H), con "
      "r0 el radio inferior, r1 = 0,78·r0 y a = (r0 - r1)/π ≈ 0,07·r0: curva convexa que se estrecha sin "
-     "cesar, sin pasar nunca del diámetro inferior. Entablamento de un tercio de la altura de la "
-     "columna: arquitrabe y friso hasta el borde exterior de los ábacos, y encima una cornisa de 0,12 unidades "
+     "cesar, sin pasar nunca del diámetro inferior. Cada capitel dórico: un equino (un cojín "
+     "que se abre desde lo alto del fuste casi hasta el ancho del ábaco) bajo un ábaco cuadrado. "
+     "Entablamento de un tercio de la altura de la columna: arquitrabe y friso hasta el borde exterior de los ábacos, y encima una cornisa de 0,12 unidades "
      "que sobresale 0,25 del friso a cada lado y sobre la que descansa el frontón, inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
      "un 4 % de la anchura de la fachada (en el templo, unos 6 cm en 31 m: curvas exageradas unas veinte "
      "veces). Una recta roja, tangente a los extremos del escalón inferior, muestra la curva."},
@@ -737,15 +744,16 @@ constexpr Construction kConstructions[] = {
      "medio, una copa blanca simétrica cuyos dos bordes son el mismo perfil reflejado: frente, ceja, nariz, "
      "labios, barbilla, cuello y pecho. El borde de la copa (las frentes) es su parte más ancha, 3,2 "
      "unidades; las puntas de las narices, su parte más estrecha, 1,6; labios y barbilla quedan un poco "
-     "por detrás de la nariz (1,7 y 1,8), y el pie (el pecho) vuelve a ensancharse hasta 3,1."},
+     "por detrás de la nariz (1,7 y 1,8), y el pie (el pecho) vuelve a ensancharse hasta 3,1. Un marco "
+     "negro de 2 píxeles a tamaño de lectura rodea el campo y cierra la copa arriba y abajo."},
 {47, "Un solo contorno cerrado, según el dibujo de Fliegende Blätter (1892) que reprodujo Jastrow (1899): "
      "una cabeza redondeada, tan alta como ancha, cuyo extremo derecho es un hocico redondeado con una "
      "muesca (la boca del conejo) justo debajo de la punta; de la muesca, una sola curva convexa baja por "
      "la barbilla y la mejilla hasta el fondo de la cabeza y sube por la garganta, sin cuello ni corte "
      "recto. A la izquierda, dos lóbulos de punta redondeada y algo levantada (el pico del pato, las orejas "
      "del conejo), separados por una rendija estrecha que acaba en la cabeza; el de arriba mide unas 2,2 "
-     "unidades desde el fondo de la rendija y el de abajo unas 1,6, tres cuartos del de arriba; los dos "
-     "entran en la cabeza sin esquina. Un ojo negro por encima y a la derecha del final de la rendija. Solo "
+     "unidades desde el fondo de la rendija y el de abajo unas 1,6, tres cuartos del de arriba; el de "
+     "arriba se une a la coronilla por una ligera hondonada, donde nacen las orejas del conejo. Un ojo negro por encima y a la derecha del final de la rendija. Solo "
      "curvas, sin ángulos salvo la muesca de la boca."},
 {48, "Cinco filas de una unidad de alto, en un rectángulo de 12,5 × 5 unidades. Cada flecha tiene un "
      "astil de 1,5 unidades de largo y una fila de alto, y una punta triangular de una unidad de largo cuyas "

@@ -12,18 +12,22 @@ namespace assets {
 void ilu001(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 20.4, 5.6);
-    mullerLyer(f, QPointF(-9.2, -1.1), 4, 0.9, 35, false, 0.09);
-    mullerLyer(f, QPointF(-9.2, 1.3), 4, 0.9, 35, true, 0.09);
+    // Three groups, each with air round it: the Müller-Lyer pair, the two flowers (2.07 units
+    // apart) and Hering's fan, twice that gap away from the small flower, so it does not read as
+    // part of the fan's figure.
+    Figure f = page.figure(Arrangement::TextTop, 22.4, 5.6);
+    mullerLyer(f, QPointF(-10.4, -1.1), 4, 0.9, 35, false, 0.09);
+    mullerLyer(f, QPointF(-10.4, 1.3), 4, 0.9, 35, true, 0.09);
     // Page 11's two flowers at four fifths of their size: a clear gap between neighbouring circles,
     // and more than a large circle's width between the two flowers.
-    ebbinghaus(f, QPointF(-1.45, 0), 0.44, 6, 0.704, 1.64, kGold, kBlue);
-    ebbinghaus(f, QPointF(3.7, 0), 0.44, 8, 0.2, 0.76, kGold, kBlue);
+    ebbinghaus(f, QPointF(-2.5, 0), 0.44, 6, 0.704, 1.64, kGold, kBlue);
+    ebbinghaus(f, QPointF(2.65, 0), 0.44, 8, 0.2, 0.76, kGold, kBlue);
     // Hering's fan: forty thin rays, stopped short of the centre so they do not merge into a blot
     // there; the close, steep rays near the middle are what bow the two red parallels apart.
-    rays(f, QPointF(7.8, 0), QRectF(5.6, -2.7, 4.4, 5.4), 40, 0.022, QColor(0x30, 0x30, 0x30), 0.22);
-    f.bar(QPointF(7.1, -2.7), QPointF(7.1, 2.7), 0.08, kRed);
-    f.bar(QPointF(8.5, -2.7), QPointF(8.5, 2.7), 0.08, kRed);
+    // Its foot stays clear of "continúa" below it.
+    rays(f, QPointF(9.6, -0.25), QRectF(8.0, -2.8, 3.2, 5.1), 40, 0.022, QColor(0x30, 0x30, 0x30), 0.22);
+    f.bar(QPointF(8.9, -2.8), QPointF(8.9, 2.3), 0.08, kRed);
+    f.bar(QPointF(10.3, -2.8), QPointF(10.3, 2.3), 0.08, kRed);
 }
 
 }  // namespace assets

@@ -12,19 +12,22 @@ namespace assets {
 void ilu028(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 13, 5.4);
-    const double slope = -0.5;
+    // The steep line of page 26, 35 degrees from the vertical, and its band 1.4 units wide: of
+    // the band only the edges' stubs at the acute angles, or only those at the obtuse ones.
+    Figure f = page.figure(Arrangement::TextTop, 10.4, 6.4);
+    const double rise = 1 / std::tan(35 * M_PI / 180);  // units up for every unit across
+    const double half = 0.7, reach = 1.1, stub = 1.5;
     for (int panel = 0; panel < 2; ++panel) {
-        const double cx = panel == 0 ? -3.3 : 3.3;
-        auto yAt = [&](double x) { return 0.2 + slope * (x - cx); };
-        const double l = cx - 0.6, r = cx + 0.6;
-        f.bar(QPointF(cx - 2.9, yAt(cx - 2.9)), QPointF(l, yAt(l)), 0.08, kInk);
-        f.bar(QPointF(r, yAt(r)), QPointF(cx + 2.9, yAt(cx + 2.9)), 0.08, kInk);
+        const double cx = panel == 0 ? -2.6 : 2.6;
+        auto yAt = [&](double x) { return -0.2 - rise * (x - cx); };
+        const double l = cx - half, r = cx + half;
+        f.bar(QPointF(l - reach, yAt(l - reach)), QPointF(l, yAt(l)), 0.08, kInk);
+        f.bar(QPointF(r, yAt(r)), QPointF(r + reach, yAt(r + reach)), 0.08, kInk);
         const bool acute = panel == 0;
         // Acute angles: the left edge below the line, the right edge above it; obtuse: the other way.
-        f.bar(QPointF(l, yAt(l)), QPointF(l, acute ? 2.2 : -2.2), 0.08, kBlue);
-        f.bar(QPointF(r, yAt(r)), QPointF(r, acute ? -2.2 : 2.2), 0.08, kBlue);
-        page.textCentred(f.at(cx, 2.65), acute ? QStringLiteral("ángulos agudos") : QStringLiteral("ángulos obtusos"),
+        f.bar(QPointF(l, yAt(l)), QPointF(l, yAt(l) + (acute ? stub : -stub)), 0.08, kBlue);
+        f.bar(QPointF(r, yAt(r)), QPointF(r, yAt(r) + (acute ? -stub : stub)), 0.08, kBlue);
+        page.textCentred(f.at(cx, 3.1), acute ? QStringLiteral("ángulos agudos") : QStringLiteral("ángulos obtusos"),
                          style::caption);
     }
 }

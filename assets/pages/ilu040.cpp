@@ -76,7 +76,22 @@ void ilu040(Page& page)
             col << QPointF(x + halfWidth(t), foot - height * t);
         }
         f.polygon(col);
-        f.rect(QRectF(x - 0.25, foot - height, 0.5, 0.1));  // the abacus of the capital
+        // The Doric capital: the echinus, a cushion that flares from the top of the shaft out to
+        // nearly the abacus's width, and on it the abacus, a square slab.
+        const double abacusBottom = foot - height + 0.1, echinusFoot = abacusBottom + 0.13;
+        QPolygonF echinus;
+        for (int k = 0; k <= 12; ++k) {
+            const double s = k / 12.0;  // 0 at the shaft, 1 under the abacus
+            echinus << QPointF(x - topRadius - (0.23 - topRadius) * std::sin(M_PI / 2 * s),
+                               echinusFoot - (echinusFoot - abacusBottom) * s);
+        }
+        for (int k = 12; k >= 0; --k) {
+            const double s = k / 12.0;
+            echinus << QPointF(x + topRadius + (0.23 - topRadius) * std::sin(M_PI / 2 * s),
+                               echinusFoot - (echinusFoot - abacusBottom) * s);
+        }
+        f.polygon(echinus);
+        f.rect(QRectF(x - 0.25, foot - height, 0.5, 0.1));  // the abacus
     }
     // A straight red line under the lowest step, touching its ends, shows how far the floor curves;
     // it runs out to the right margin of the page and as far to the left.

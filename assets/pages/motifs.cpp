@@ -127,10 +127,15 @@ void rubinVase(Figure& f, QPointF centre, double scale)
         vase << centre + p * scale;
     for (auto it = side.crbegin(); it != side.crend(); ++it)
         vase << centre + QPointF(-it->x(), it->y()) * scale;
+    const QRectF field(centre - QPointF(2.7, 3) * scale, QSizeF(5.4, 6) * scale);
     f.canvas().fillOnly(Qt::black);
-    f.rect(QRectF(centre - QPointF(2.7, 3) * scale, QSizeF(5.4, 6) * scale));
+    f.rect(field);
     f.canvas().fillOnly(Qt::white);
     f.polygon(vase);
+    // The rim and the foot of the vase run along the field's top and bottom edges: a black frame,
+    // two pixels wide at the reader's size whatever the figure's size, closes the vase there so
+    // that it does not run out into the white page.
+    f.outline(field, 2 * kReaderPixel / f.unit(), Qt::black);
 }
 
 void snakeDisc(Figure& f, QPointF centre, double radius, bool reverse)

@@ -85,6 +85,18 @@ std::vector<Patch> patches(const QImage& image, QRgb colour)
     return out;
 }
 
+// A steep segment's middles, (y, x) row by row, fitted as x = slope * y + at; the rows near its
+// square ends are left out.
+std::pair<double, double> fitLine(std::vector<QPointF> points)
+{
+    points = std::vector<QPointF>(points.begin() + 6, points.end() - 6);
+    double sy = 0, sx = 0, syy = 0, syx = 0;
+    for (const QPointF& p : points)
+        sy += p.x(), sx += p.y(), syy += p.x() * p.x(), syx += p.x() * p.y();
+    const double n = double(points.size()), slope = (n * syx - sy * sx) / (n * syy - sy * sy);
+    return {slope, (sx - slope * sy) / n};
+}
+
 struct Congruent {
     int page;
     const char* what;
@@ -213,24 +225,140 @@ TEST(FigureMeasures, PoggendorffLineAContinuesTheLeftOneAndBDoesNot)
     }
     ASSERT_GT(left.size(), 100u) << "no line left of the band ";
     ASSERT_GT(a.size(), 100u) << "no pair of lines right of the band";
-    // x as a straight function of y, fitted to the rows away from the segment's square ends.
-    auto fit = [](std::vector<QPointF> points) {
-        points = std::vector<QPointF>(points.begin() + 6, points.end() - 6);
-        double sy = 0, sx = 0, syy = 0, syx = 0;
-        for (const QPointF& p : points)
-            sy += p.x(), sx += p.y(), syy += p.x() * p.x(), syx += p.x() * p.y();
-        const double n = double(points.size()), slope = (n * syx - sy * sx) / (n * syy - sy * sy);
-        return std::pair{slope, (sx - slope * sy) / n};
-    };
-    const auto [slopeLeft, atLeft] = fit(left);
-    const auto [slopeA, atA] = fit(a);
-    const auto [slopeB, atB] = fit(b);
+    const auto [slopeLeft, atLeft] = fitLine(left);
+    const auto [slopeA, atA] = fitLine(a);
+    const auto [slopeB, atB] = fitLine(b);
     EXPECT_NEAR(slopeA, slopeLeft, 0.01) << "A is not parallel to the left line";
     EXPECT_NEAR(slopeB, slopeLeft, 0.01) << "B is not parallel to the left line";
     const double middle = band.center().y();
     auto xAt = [&](double slope, double at) { return at + slope * middle; };
     EXPECT_NEAR(xAt(slopeA, atA), xAt(slopeLeft, atLeft), 1.0) << "A does not continue the left line";
     EXPECT_GT(xAt(slopeB, atB) - xAt(slopeA, atA), 8) << "B is not clearly apart from A, below it";
+}
+
+// Page 28: in both variants the line right of the band is the exact continuation of the line on its
+// left; only the stubs of the band's edges (blue) differ.
+TEST(FigureMeasures, PoggendorffVariantsContinueTheirLinesExactly)
+{
+    const QImage image = renderedFigures(28);
+    const QRgb ink = qRgb(0x1A, 0x1A, 0x1A), blue = qRgb(0x23, 0x55, 0xA8);
+    for (int panel = 0; panel < 2; ++panel) {
+        SCOPED_TRACE(panel == 0 ? "acute angles" : "obtuse angles");
+        const int from = panel * image.width() / 2, to = from + image.width() / 2;
+        // The band's edges: the columns of the blue stubs in this half.
+        int edgeLeft = to, edgeRight = from;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = from; x < to; ++x)
+                if (near(image.pixel(x, y), blue))
+                    edgeLeft = std::min(edgeLeft, x), edgeRight = std::max(edgeRight, x);
+        ASSERT_GT(edgeRight - edgeLeft, 50) << "no band";
+        std::vector<QPointF> left, right;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = from; x < to; ++x) {
+                if (!near(image.pixel(x, y), ink))
+                    continue;
+                const int start = x;
+                while (x + 1 < to && near(image.pixel(x + 1, y), ink))
+                    ++x;
+                if (x < edgeLeft - 2)
+                    left.push_back({double(y), (start + x) / 2.0});
+                else if (start > edgeRight + 2)
+                    right.push_back({double(y), (start + x) / 2.0});
+            }
+        ASSERT_GT(left.size(), 60u) << "no line left of the band";
+        ASSERT_GT(right.size(), 60u) << "no line right of the band";
+        const auto [slopeLeft, atLeft] = fitLine(left);
+        const auto [slopeRight, atRight] = fitLine(right);
+        // Steep, as on page 26: 35 degrees from the vertical, tan 35 = 0.70 across for every unit down.
+        EXPECT_NEAR(std::abs(slopeLeft), 0.70, 0.05) << "the line is not the steep one of page 26";
+        EXPECT_NEAR(slopeRight, slopeLeft, 0.01) << "the two pieces are not parallel";
+        const double middle = (left.front().x() + right.back().x()) / 2;
+        EXPECT_NEAR(atRight + slopeRight * middle, atLeft + slopeLeft * middle, 1.0) << "the right piece is offset";
+    }
+}
+
+// Page 1: three figures side by side, and the small Ebbinghaus flower belongs with its partner:
+// Hering's fan stands at least twice as far from it as the large flower does.
+TEST(FigureMeasures, OverviewFlowersStandApartFromHeringsFan)
+{
+    const QImage image = renderedFigures(1);
+    std::vector<Patch> blue = patches(image, qRgb(0x23, 0x55, 0xA8));
+    ASSERT_EQ(blue.size(), 14u);
+    // Six large circles first (sorted by area), then the eight small ones.
+    double largeRight = 0, smallLeft = image.width(), smallRight = 0, top = image.height(), bottom = 0;
+    for (size_t i = 0; i < blue.size(); ++i) {
+        const double r = std::sqrt(blue[i].area / M_PI);
+        if (i < 6) {
+            largeRight = std::max(largeRight, blue[i].centre.x() + r);
+            top = std::min(top, blue[i].centre.y() - r), bottom = std::max(bottom, blue[i].centre.y() + r);
+        } else {
+            smallLeft = std::min(smallLeft, blue[i].centre.x() - r);
+            smallRight = std::max(smallRight, blue[i].centre.x() + r);
+        }
+    }
+    // The fan: the first inked column right of the small flower, across the flowers' height.
+    int fan = image.width();
+    for (int x = int(smallRight) + 2; x < image.width() && fan == image.width(); ++x)
+        for (int y = int(top); y <= int(bottom); ++y)
+            if (qGray(image.pixel(x, y)) < 200) {
+                fan = x;
+                break;
+            }
+    ASSERT_LT(fan, image.width()) << "no fan right of the flowers";
+    const double between = smallLeft - largeRight, toFan = fan - smallRight;
+    EXPECT_GT(between, 0);
+    EXPECT_GE(toFan, 2 * between) << "the small flower reads as part of Hering's fan " << largeRight << " " << smallLeft << " " << smallRight << " " << fan;
+}
+
+// Rubin's vase (pages 43 and 46): its rim and foot lie on the black field's top and bottom edges;
+// the field's frame must close it there, or the white vase runs out into the white page.
+TEST(FigureMeasures, RubinVaseIsAClosedWhiteShape)
+{
+    for (int page : {43, 46}) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        const QImage image = renderedFigures(page);
+        const std::vector<Patch> black = patches(image, qRgb(0, 0, 0));
+        ASSERT_FALSE(black.empty());
+        // The faces and the frame are one black shape round the vase; its centre lies in the vase.
+        const QPoint seed = black[0].centre.toPoint();
+        ASSERT_EQ(image.pixel(seed), qRgb(0xFF, 0xFF, 0xFF)) << "the vase is not white at the field's centre";
+        std::vector<char> seen(size_t(image.width()) * size_t(image.height()), 0);
+        std::vector<QPoint> stack{seed};
+        bool leaks = false;
+        while (!stack.empty() && !leaks) {
+            const QPoint p = stack.back();
+            stack.pop_back();
+            if (!image.rect().contains(p) || seen[size_t(p.y()) * size_t(image.width()) + size_t(p.x())]
+                || qGray(image.pixel(p)) < 128)
+                continue;
+            seen[size_t(p.y()) * size_t(image.width()) + size_t(p.x())] = 1;
+            leaks = p.x() == 0 || p.y() == 0 || p.x() == image.width() - 1 || p.y() == image.height() - 1;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                stack.push_back(p + d);
+        }
+        EXPECT_FALSE(leaks) << "the vase opens into the page";
+    }
+}
+
+// Pages 21 and 22: the red square's sides are at least two pixels wide at the reader's size, so
+// they stay apart from the black lines they cross or run along.
+TEST(FigureMeasures, RedSquareOnRaysAndRingsShowsAtTheReadersSize)
+{
+    for (int page : {21, 22}) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        const QImage image = renderedFigures(page);
+        const std::vector<Patch> red = patches(image, qRgb(0xFF, 0, 0));
+        ASSERT_FALSE(red.empty()) << "no pure red square";
+        // Across the square's left side, half way down it.
+        const QPoint centre = red[0].centre.toPoint();
+        int x = 0;
+        while (x < centre.x() && !near(image.pixel(x, centre.y()), qRgb(0xFF, 0, 0)))
+            ++x;
+        int width = 0;
+        while (x + width < centre.x() && near(image.pixel(x + width, centre.y()), qRgb(0xFF, 0, 0)))
+            ++width;
+        EXPECT_GE(width * 632.0 / image.width(), 2) << "the square's sides are thinner than two pixels";
+    }
 }
 
 }  // namespace

@@ -405,14 +405,15 @@ TEST(MeasuredFigures, ParthenonShaftsNarrowAlongAConvexCurve)
         }
     ASSERT_GE(centres.size(), 4u) << "no row of columns at the scan line";
     const int x = centres[centres.size() / 2];
-    // Down to the foot and up to the capital, stopping where the outline widens abruptly (the step,
-    // the abacus).
+    // Down to the foot and up to the capital, stopping where the outline widens (the step, the
+    // echinus under the abacus).
     auto widthAt = [&](int y) { const auto [l, r] = run(x, y); return r - l + 1; };
     int foot = row, top = row;
     while (foot + 1 < image.height() && ink(x, foot + 1) && widthAt(foot + 1) < widthAt(foot) + 4)
         ++foot;
-    while (top > 0 && ink(x, top - 1) && widthAt(top - 1) < widthAt(top) + 4)
-        --top;
+    // The shaft only narrows upwards: where it grows wider than it has been, the capital begins.
+    for (int narrowest = widthAt(top); top > 0 && ink(x, top - 1) && widthAt(top - 1) <= narrowest + 2; --top)
+        narrowest = std::min(narrowest, widthAt(top - 1));
     // Leave the outline's corners at both ends out of the measure.
     foot -= 3, top += 3;
     ASSERT_GT(foot - top, 100) << "the shaft is too short to measure";
@@ -452,7 +453,8 @@ TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemFromTheNosesToTheChi
                 if (black(x, y))
                     field |= QRect(x, y, 1, 1);
         ASSERT_GT(field.height(), 200) << "no black field";
-        // Row by row, the white between the two faces.
+        // Row by row, the white between the two faces; the rows of the frame above the rim and
+        // below the foot are black all across and no part of the vase.
         std::vector<double> widths, middles;
         for (int y = field.top() + 3; y <= field.bottom() - 3; ++y) {
             int left = field.left(), right = field.right();
@@ -460,6 +462,8 @@ TEST(MeasuredFigures, RubinVaseIsASymmetricGobletWithItsStemFromTheNosesToTheChi
                 ++left;
             while (right > left && black(right - 1, y))
                 --right;
+            if (right - left < 2)
+                continue;
             widths.push_back(right - left);
             middles.push_back((left + right) / 2.0);
         }
