@@ -461,8 +461,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {93, "Mezcla óptica", "", 0,
  "Puntos amarillos sobre un fondo rojo, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
- "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que casi se funden. Aléjese de la "
- "pantalla y también los de la izquierda se mezclarán en el ojo."},
+ "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que casi se funden. Entorne los ojos o "
+ "mírela desde el otro extremo de la habitación: también los de la izquierda tenderán a mezclarse."},
 {94, "El arte óptico", "", 0,
  "En el siglo XX, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
  "contrastes fuertes, líneas que vibran y superficies que parecen abombarse.\n\n"
@@ -472,7 +472,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Muchas de estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
  "y con la luz que cree que la ilumina.\n\n"
  "Así reconocemos una hoja blanca tanto al sol como a la sombra.\n\n"
- "A la izquierda, los dos cuadrados grises son iguales: sobre negro parece más claro. A la derecha, en "
+ "A la izquierda, los dos cuadrados grises son iguales, pero el que está sobre negro parece más claro. A la derecha, en "
  "los cruces de las calles blancas aparecen manchas grises que desaparecen al mirarlas (rejilla de Hermann)."},
 
 // ---- Ilusiones de movimiento y profundidad (96-109) ----
@@ -579,9 +579,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "amarillo y la casa roja.\n\n"
  "La postimagen pone los colores y el dibujo gris pone los bordes."},
 {116, "Efecto McCollough", "Celeste McCollough", 1965,
- "Mire cada cuadro de color unos segundos, alternándolos, durante tres o cuatro minutos, recorriendo las rayas "
- "con la mirada. Después, las rayas blancas y negras aparecerán teñidas: las verticales, de un verde pálido, y las "
- "horizontales, de rosa.\n\n"
+ "Mire los dos cuadros de color por turnos, unos segundos cada uno, durante tres o cuatro minutos, "
+ "recorriendo las rayas con la mirada. Después mire el cuadro de la derecha: sus rayas blancas y negras "
+ "aparecerán teñidas; las verticales, de un verde pálido, y las horizontales, de rosa.\n\n"
  "Este efecto puede durar días. No haga la prueba muchas veces seguidas."},
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
