@@ -457,16 +457,16 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
  "A la izquierda, una mariposa nocturna contra el cielo. A la derecha, la misma mariposa, con las "
- "mismas manchas, está posada en la corteza: búsquela. Está algo a la derecha del centro de la corteza, y aun "
- "sabiéndolo cuesta encontrarla.\n\n"
+ "mismas manchas, está posada en la corteza con la cabeza hacia arriba: búsquela. Está algo a la derecha "
+ "del centro de la corteza y un poco más abajo.\n\n"
  "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y pasan por encima de su "
- "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Muchos animales se "
- "esconden así."},
+ "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Solo la delatan la "
+ "simetría de sus alas y una fina sombra bajo ellas. Muchos animales se esconden así."},
 {93, "Mezcla óptica", "", 0,
  "Puntos amarillos sobre un fondo rojo, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
- "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que casi se funden. Aléjese de la "
- "pantalla y también los de la izquierda se mezclarán en el ojo."},
+ "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que casi se funden. Entorne los ojos o "
+ "mírela desde el otro extremo de la habitación: también los de la izquierda tenderán a mezclarse."},
 {94, "El arte óptico", "", 0,
  "En el siglo XX, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
  "contrastes fuertes, líneas que vibran y superficies que parecen abombarse.\n\n"
@@ -476,7 +476,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Muchas de estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
  "y con la luz que cree que la ilumina.\n\n"
  "Así reconocemos una hoja blanca tanto al sol como a la sombra.\n\n"
- "A la izquierda, los dos cuadrados grises son iguales: sobre negro parece más claro. A la derecha, en "
+ "A la izquierda, los dos cuadrados grises son iguales, pero el que está sobre negro parece más claro. A la derecha, en "
  "los cruces de las calles blancas aparecen manchas grises que desaparecen al mirarlas (rejilla de Hermann)."},
 
 // ---- Ilusiones de movimiento y profundidad (96-109) ----
@@ -583,9 +583,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "amarillo y la casa roja.\n\n"
  "La postimagen pone los colores y el dibujo gris pone los bordes."},
 {116, "Efecto McCollough", "Celeste McCollough", 1965,
- "Mire cada cuadro de color unos segundos, alternándolos, durante tres o cuatro minutos, recorriendo las rayas "
- "con la mirada. Después, las rayas blancas y negras aparecerán teñidas: las verticales, de un verde pálido, y las "
- "horizontales, de rosa.\n\n"
+ "Mire los dos cuadros de color por turnos, unos segundos cada uno, durante tres o cuatro minutos, "
+ "recorriendo las rayas con la mirada. Después mire el cuadro de la derecha: sus rayas blancas y negras "
+ "aparecerán teñidas; las verticales, de un verde pálido, y las horizontales, de rosa.\n\n"
  "Este efecto puede durar días. No haga la prueba muchas veces seguidas."},
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
@@ -890,13 +890,16 @@ constexpr Construction kConstructions[] = {
      "ancho. La caja de esta página es 100 twips más alta que las demás; los anillos se dibujan un "
      "poco achatados para que en ella se vean redondos."},
 {92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
-     "de cuatro pardos, 36 por unidad cuadrada, de 0,09 a 0,31 unidades de alto y 1,3 veces más anchas "
-     "que altas. La mariposa, vista desde arriba (2,9 unidades de envergadura), tiene alas "
+     "de cuatro pardos, 36 por unidad cuadrada, de 0,16 a 0,55 unidades de alto y 2,5 veces más altas "
+     "que anchas, como las grietas de la corteza. La mariposa, vista desde arriba (2,9 unidades de envergadura), tiene alas "
      "anteriores puntiagudas, alas posteriores redondeadas, tórax y abdomen, y las antenas recogidas "
      "bajo las alas (no se ven en ninguna de las dos). Lleva manchas de la misma densidad, tamaño, "
-     "forma y colores sobre el mismo pardo de fondo, también sobre el cuerpo; solo un 35 % de las "
-     "del ala derecha se repite en espejo en la izquierda. Las manchas de la corteza y las suyas "
-     "cruzan su borde, que no tiene contorno. Su centro está 0,65 unidades a la derecha del centro de la corteza "
+     "forma y colores sobre el mismo pardo de fondo, también sobre el cuerpo, con los cuatro pardos "
+     "repartidos por igual; un 62 % de las del ala derecha se repite en espejo en la izquierda, encima "
+     "de las propias de esta. Las manchas de la corteza y las suyas cruzan su borde, que no tiene "
+     "contorno; solo una sombra de un píxel (con la página a 632 de ancho), de un pardo más oscuro "
+     "(58, 49, 39), corre bajo el borde inferior de las alas posteriores, rota por sus manchas. Tiene "
+     "la cabeza hacia arriba. Su centro está 0,65 unidades a la derecha del centro de la corteza "
      "y 0,35 por debajo. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
 {94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en "
      "total, en un marco gris. Un círculo central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
@@ -953,7 +956,8 @@ constexpr Construction kConstructions[] = {
 {101, "Como la figura de Hajime Ouchi (Japanese Optical and Geometrical Art, 1973): campo de 6 × 4,6 "
       "unidades en damero de ladrillos negros y blancos cuatro veces más largos que anchos (0,52 × 0,13), "
       "tumbados; en el centro, un disco de 1,35 unidades de radio con el mismo damero de pie. El borde del "
-      "disco es un círculo liso; los ladrillos que corta se recortan por él."},
+      "disco es un círculo liso; los ladrillos que corta se recortan por él. El campo se corta a filas "
+      "enteras y lo rodea un marco gris (154) de unos 5 píxeles con la página a 632 de ancho."},
 {102, "Vista por la mirilla: perspectiva central de la habitación que el ojo cree ver, 4,8 m de ancho y 3 m "
       "de alto, el ojo a media altura y la pared del fondo a 4 m; suelo de cuadros de 0,4 m (12 × 4 a la vista, "
       "de 2,4 a 4 m de profundidad); dos ventanas iguales en la pared del fondo. La misma figura, del mismo "

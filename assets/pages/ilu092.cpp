@@ -2,6 +2,7 @@
 // against the sky and lost on the bark.
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "figure.h"
@@ -14,9 +15,14 @@ namespace ilu092_parts {
 const QColor kBark[] = {QColor(0x6B, 0x5A, 0x45), QColor(0x8C, 0x7A, 0x60), QColor(0xA8, 0x98, 0x7C), QColor(0x4E, 0x42, 0x34)};
 const QColor& kGround = kBark[1];  // the colour under the blotches, of bark and moth alike
 constexpr double kDensity = 36;    // blotches per square unit
-constexpr double kSize = 0.11;      // blotch radius: kSize × 0.4 to 1.4 down, 1.3 times that across
-constexpr double kMirrored = 0.35;  // the share of the right wing's blotches repeated on the left
-constexpr unsigned kMothSeed = 1;  // a moth whose colours come out in the bark's shares
+constexpr double kSize = 0.11;      // blotch size: kSize × 0.4 to 1.4, times kDown down and kAcross across
+// Blotches stretched down the trunk, 2.5 times as tall as wide, as bark's fissures and lichen run.
+constexpr double kDown = 1.8, kAcross = 0.72;
+// The share of the right wing's blotches repeated on the left: a real moth's wings mirror each
+// other, and that symmetry is what lets a patient eye find it on the bark.
+constexpr double kMirrored = 0.62;
+const QColor kShadow(0x3A, 0x31, 0x27);  // the thin shadow under the resting moth's hindwings
+constexpr unsigned kMothSeed = 5;  // a moth whose colours come out in the bark's shares
 
 struct Blotch {
     QPointF at;
@@ -47,12 +53,35 @@ std::vector<Blotch> scatter(Random& rnd, const QRectF& box, Keep keep)
     for (int i = 0; i < count; ++i) {
         const QPointF p(box.left() + rnd.next() * box.width(), box.top() + rnd.next() * box.height());
         const double r = kSize * (0.4 + rnd.next());
-        const Blotch b{p, r * 1.3, r, kBark[int(rnd.next() * 4) % 4]};
+        const Blotch b{p, r * kAcross, r * kDown, kBark[int(rnd.next() * 4) % 4]};
         if (keep(b))
             out.push_back(b);
     }
     return out;
 }
+
+// The four bark colours dealt in shuffled rounds of four: the moth has few blotches, and colours
+// drawn at random would leave it lighter or darker than the bark by chance.
+class Deck {
+public:
+    explicit Deck(Random& rnd) : rnd_(rnd) {}
+    QColor next()
+    {
+        if (left_ == 0) {
+            for (int i = 0; i < 4; ++i)
+                order_[i] = i;
+            for (int i = 3; i > 0; --i)
+                std::swap(order_[i], order_[int(rnd_.next() * (i + 1)) % (i + 1)]);
+            left_ = 4;
+        }
+        return kBark[order_[--left_]];
+    }
+
+private:
+    Random& rnd_;
+    int order_[4] = {};
+    int left_ = 0;
+};
 
 bool inside(const QRectF& box, const Blotch& b)
 {
@@ -68,6 +97,9 @@ const QPointF kHalfMoth[] = {
     {1.16, 0.2}, {1.2, 0.4}, {1.08, 0.6}, {0.82, 0.74}, {0.5, 0.74}, {0.24, 0.6}, // hindwing
     {0.12, 0.62}, {0.1, 0.92}, {0.05, 1.08}, {0, 1.12}};                         // abdomen
 constexpr double kMothScale = 0.86;
+// The hindwings' lower edge, from the outer corner to the abdomen: where the resting moth casts a
+// thin shadow on the bark (indices into kHalfMoth).
+constexpr int kLowerEdgeFirst = 13, kLowerEdgeLast = 18;
 
 QPolygonF mothOutline(double scale)
 {
@@ -82,7 +114,7 @@ QPolygonF mothOutline(double scale)
 
 // The moth's blotches: the right wing's, some of them mirrored on the left wing as in a real moth,
 // and the left wing's own where no mirror image falls, so that both wings carry the bark's density
-// without a plain symmetry the eye would pick out. Blotches over the body are kept, so that it is
+// with a partial symmetry that a patient eye finds, not a plain one it would pick out at a glance. Blotches over the body are kept, so that it is
 // as spotted as the wings.
 template <typename Keep>
 std::vector<Blotch> mothBlotches(Random& rnd, const QRectF& box, Keep keep)
@@ -91,7 +123,15 @@ std::vector<Blotch> mothBlotches(Random& rnd, const QRectF& box, Keep keep)
     right.setLeft(0);
     left.setRight(0);
     std::vector<Blotch> out;
-    for (const Blotch& b : scatter(rnd, right, keep)) {
+    Deck deck(rnd);
+    // The left wing's own first, underneath, so that the mirrored ones stay whole on top.
+    for (Blotch b : scatter(rnd, left, keep))
+        if (rnd.next() >= kMirrored) {
+            b.color = deck.next();
+            out.push_back(b);
+        }
+    for (Blotch b : scatter(rnd, right, keep)) {
+        b.color = deck.next();
         out.push_back(b);
         if (rnd.next() < kMirrored) {
             Blotch m = b;
@@ -100,9 +140,6 @@ std::vector<Blotch> mothBlotches(Random& rnd, const QRectF& box, Keep keep)
                 out.push_back(m);
         }
     }
-    for (const Blotch& b : scatter(rnd, left, keep))
-        if (rnd.next() >= kMirrored)
-            out.push_back(b);
     return out;
 }
 
@@ -153,6 +190,15 @@ void ilu092(Page& page)
          })) {
         page.fillOnly(b.color);
         f.ellipse(b.at, b.rx, b.ry);
+    }
+    // A shadow a pixel wide just under the hindwings' lower edge (about 10 logical units: a pixel at
+    // the reader's size), broken wherever the moth's blotches spill over it.
+    const double px = 10 / f.unit();
+    for (const double side : {1.0, -1.0}) {
+        QPolygonF edge;
+        for (int i = kLowerEdgeFirst; i <= kLowerEdgeLast; ++i)
+            edge << hideAt + QPointF(side * kHalfMoth[i].x(), kHalfMoth[i].y() + 0.5 * px / kMothScale) * kMothScale;
+        f.polylineStroke(edge, 1.4 * px, kShadow);
     }
     drawSpots(hideAt);
 }

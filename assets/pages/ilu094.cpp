@@ -4,6 +4,7 @@
 
 #include "figure.h"
 #include "layout.h"
+#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
@@ -38,7 +39,7 @@ void ilu094(Page& page)
     using namespace ilu094_parts;
     Figure f = page.figure(Arrangement::TextLeft, 2 * kHalfW + 0.24, 2 * kHalfH + 0.24, 2500);  // frame and all
     // A grey surround, so that the border squares do not run into the white page.
-    page.fillOnly(QColor(0x9A, 0x9A, 0x9A));
+    page.fillOnly(motif::kFrameGrey);
     f.rect(QRectF(-kHalfW - 0.12, -kHalfH - 0.12, 2 * kHalfW + 0.24, 2 * kHalfH + 0.24));
     const auto board = [](double u, double v) {
         const QPointF p = swell(QPointF(u, v));

@@ -1,9 +1,10 @@
 // Page 104: alternating ring pairs. The page drawing shows both rings at rest where the live
 // pictures appear (the upper ring alone, the lower one around a still central disc), with the text
-// on the left of the buttons. The four live pictures are drawings of their own, each wrapping one
+// on the left of the buttons, each paragraph beside its pair. The four live pictures are drawings of their own, each wrapping one
 // masked bitmap computed here.
 
 #include <QPainter>
+#include <algorithm>
 #include <QPainterPath>
 #include <cmath>
 
@@ -144,7 +145,10 @@ void ilu104(Page& page)
     page.image(fromPictureTwips(kUpper), ringPicture(251, 0, false, shiftIn(kUpper)));
     page.image(fromPictureTwips(kLower), ringPicture(251, 0, true, shiftIn(kLower)));
     const double right = fromPictureTwips(QPointF(5160, 0)).x() - 150;
-    page.body(QRectF(kLeft, below, right - kLeft, 0));
+    // The first paragraph beside the upper pair, the second (about the lower pair) beside that pair.
+    const WrappedText upper = page.body(page.paragraph(0), QRectF(kLeft, below, right - kLeft, 0));
+    const double lowerTop = fromPictureTwips(QPointF(0, kLower.top() + 200)).y();
+    page.body(page.paragraph(1), QRectF(kLeft, std::max(lowerTop, upper.bottom + 120), right - kLeft, 0));
 }
 
 // The live pictures: `base1` and `base3` are 251 pixels square, declared 4517 twips; `base2` and

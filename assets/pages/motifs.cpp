@@ -242,9 +242,18 @@ void stroke(Figure& f, const QPolygonF& path, double thickness, const QColor& co
     f.polygon(outline);
 }
 
-void ouchi(Figure& f, const QRectF& field, QPointF centre, double radius, double length, double width)
+void ouchi(Figure& f, const QRectF& outer, QPointF centre, double radius, double length, double width)
 {
     Canvas& c = f.canvas();
+    // The field within `outer`, cut to whole rows anchored on the disc's centre, so that no sliver of
+    // a row runs along the top or the bottom, in a grey frame that squares off the sides.
+    const double t = kFrameWidth / f.unit();
+    const QRectF inner = outer.adjusted(t, t, -t, -t);
+    const double top = centre.y() + std::ceil((inner.top() - centre.y()) / width) * width;
+    const double bottom = centre.y() + std::floor((inner.bottom() - centre.y()) / width) * width;
+    const QRectF field(QPointF(inner.left(), top), QPointF(inner.right(), bottom));
+    c.fillOnly(kFrameGrey);
+    f.rect(field.adjusted(-t, -t, t, t));
     c.fillOnly(Qt::white);
     f.rect(field);
     // The ground: bricks lying across, in a chequer anchored on the disc's centre; bricks cut by

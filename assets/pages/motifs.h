@@ -71,10 +71,15 @@ void blackAndWhiteFields(Page& page, Figure& f, double gap = 0.2);
 // The path should be smooth: the sides are offset along the normals at each point.
 void stroke(Figure& f, const QPolygonF& path, double thickness, const QColor& colour, bool closed);
 
-// Ouchi's figure: `field` chequered in black and white bricks `length` x `width` units lying
-// across, and a disc of `radius` about `centre` chequered in the same bricks standing upright,
-// its edge a true circle.
-void ouchi(Figure& f, const QRectF& field, QPointF centre, double radius, double length, double width);
+// The thin grey frame that keeps a black-and-white pattern from running ragged into the white
+// page: its colour, and its width in logical units (about 5 pixels at the reader's size).
+inline const QColor kFrameGrey(0x9A, 0x9A, 0x9A);
+inline constexpr double kFrameWidth = 48;
+
+// Ouchi's figure in a grey frame whose outer edge is `outer`: a field chequered in black and white
+// bricks `length` x `width` units lying across, cut to whole bricks, and a disc of `radius` about
+// `centre` chequered in the same bricks standing upright, its edge a true circle.
+void ouchi(Figure& f, const QRectF& outer, QPointF centre, double radius, double length, double width);
 
 // The arrow of the afterimage pages, in the gap between the figure to stare at (its frame from -6
 // to -1 units) and the white frame to look at next (from 1 to 6): from the one to the other.

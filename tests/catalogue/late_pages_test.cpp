@@ -250,9 +250,11 @@ TEST(LatePages, Page92MothHasTheBarksTexture)
     EXPECT_NEAR(m.runDown / t.runDown, 1.0, 0.2) << "the blotches' height";
 }
 
-// Page 92: the moth against the sky is not a mirror image (a plain symmetry would give it away on
-// the bark), and its body down the middle is as spotted as the bark, not a plain stripe.
-TEST(LatePages, Page92MothIsSpottedUnevenlyAndAllOver)
+// Page 92: the moth's wings mirror each other in part, as a real moth's do: enough for a patient eye
+// to find it on the bark (far more than the bark mirrors itself about any line), not a plain mirror
+// image that would give it away at a glance. Its body down the middle is as spotted as the bark,
+// not a plain stripe.
+TEST(LatePages, Page92MothIsPartlySymmetricAndSpottedAllOver)
 {
     const QImage page = rendered(92);
     const QColor skyColour(0xD8, 0xE6, 0xF0), ground(0x8C, 0x7A, 0x60);
@@ -260,19 +262,28 @@ TEST(LatePages, Page92MothIsSpottedUnevenlyAndAllOver)
     ASSERT_GT(sky.width(), 200);
     const double unit = sky.width() / 3.0;
     const QPoint axis = sky.center();
-    const auto onMoth = [&](QPoint p) { return !near(page.pixel(p), skyColour, 40); };
-    // Points of the wings and their mirror images across the moth's axis: how many match in colour.
-    int pairs = 0, matching = 0;
-    for (int y = axis.y() - int(0.5 * unit); y <= axis.y() + int(0.5 * unit); y += 3)
-        for (int dx = int(0.3 * unit); dx <= int(1.2 * unit); dx += 3) {
-            const QPoint r(axis.x() + dx, y), l(axis.x() - dx, y);
-            if (!onMoth(r) || !onMoth(l))
-                continue;
-            ++pairs;
-            matching += near(page.pixel(r), QColor(page.pixel(l)), 12);
-        }
-    ASSERT_GT(pairs, 500);
-    EXPECT_LT(double(matching) / pairs, 0.7) << "the wings' blotches are not all mirrored";
+    // The share of points of the wings' span, 0.3 to 1.2 units either side of `centre`, whose mirror
+    // images across the vertical through `centre` match them in colour (where `counts` takes both).
+    const auto mirrored = [&](QPoint centre, const std::function<bool(QPoint)>& counts) {
+        int pairs = 0, matching = 0;
+        for (int y = centre.y() - int(0.5 * unit); y <= centre.y() + int(0.5 * unit); y += 3)
+            for (int dx = int(0.3 * unit); dx <= int(1.2 * unit); dx += 3) {
+                const QPoint r(centre.x() + dx, y), l(centre.x() - dx, y);
+                if (!counts(r) || !counts(l))
+                    continue;
+                ++pairs;
+                matching += near(page.pixel(r), QColor(page.pixel(l)), 12);
+            }
+        EXPECT_GT(pairs, 500);
+        return double(matching) / std::max(pairs, 1);
+    };
+    const double moth = mirrored(axis, [&](QPoint p) { return !near(page.pixel(p), skyColour, 40); });
+    // The bark about verticals through a stretch left of the hidden moth.
+    double bark = 0;
+    for (const double at : {1.8, 2.6, 3.4})
+        bark = std::max(bark, mirrored(axis + QPoint(int(at * unit), -int(0.6 * unit)), [](QPoint) { return true; }));
+    EXPECT_GT(moth, bark + 0.15) << "the wings mirror each other in part";
+    EXPECT_LT(moth, 0.85) << "the wings' blotches are not all mirrored";
     // The body, from the thorax to the tip of the abdomen: how much of it is the plain ground.
     int body = 0, plain = 0;
     for (int y = axis.y() - int(0.45 * unit); y <= axis.y() + int(0.85 * unit); ++y)
@@ -280,8 +291,8 @@ TEST(LatePages, Page92MothIsSpottedUnevenlyAndAllOver)
             ++body;
             plain += near(page.pixel(x, y), ground, 6);
         }
-    const QRect bark(sky.right() + int(0.5 * unit), sky.top() + int(0.2 * unit), int(3.4 * unit), int(3.4 * unit));
-    const double barkPlain = textureOf(page, bark).share[1];
+    const QRect barkPatch(sky.right() + int(0.5 * unit), sky.top() + int(0.2 * unit), int(3.4 * unit), int(3.4 * unit));
+    const double barkPlain = textureOf(page, barkPatch).share[1];
     EXPECT_LT(double(plain) / body, barkPlain + 0.15) << "the body carries blotches as the bark does";
 }
 
@@ -320,6 +331,45 @@ TEST(LatePages, Page94FlatSquaresAreSquare)
     const double height = double(std::accumulate(down.begin(), down.end(), 0)) / down.size();
     EXPECT_NEAR(width / height, 1.0, 0.02) << width << " x " << height << " px";
     EXPECT_GT(height, 40) << "squares that read at the reader's size";
+}
+
+
+// Pages 96 and 101: Ouchi's field sits in a grey frame and is cut to whole rows: down a column of
+// the field, the first and the last run of black or white are as tall as the rows between them.
+TEST(LatePages, OuchiFieldsAreFramedAndCutToWholeRows)
+{
+    for (const int n : {96, 101}) {
+        SCOPED_TRACE(n);
+        const QImage page = rendered(n);
+        const std::vector<Blob> grey = blobs(page, [](QRgb p) { return near(p, QColor(0x9A, 0x9A, 0x9A), 3); });
+        ASSERT_FALSE(grey.empty());
+        const QRect frame = grey.front().box;
+        ASSERT_GT(frame.width(), 400) << "a frame around the field";
+        // The frame's width: grey pixels from its left edge inwards, at mid-height.
+        int t = 0;
+        while (near(page.pixel(frame.left() + t, frame.center().y()), QColor(0x9A, 0x9A, 0x9A), 3))
+            ++t;
+        ASSERT_GT(t, 4);
+        const int x = frame.left() + t + frame.width() / 30;  // left of the disc
+        std::vector<int> lengths;
+        bool dark = qGray(page.pixel(x, frame.top() + t + 1)) < 128;
+        int length = 0;
+        for (int y = frame.top() + t + 1; y < frame.bottom() - t; ++y) {
+            const bool d = qGray(page.pixel(x, y)) < 128;
+            if (d != dark) {
+                lengths.push_back(length);
+                dark = d, length = 0;
+            }
+            ++length;
+        }
+        lengths.push_back(length);
+        ASSERT_GT(lengths.size(), 20u);
+        std::vector<int> sorted = lengths;
+        std::sort(sorted.begin(), sorted.end());
+        const double row = sorted[sorted.size() / 2];
+        EXPECT_NEAR(lengths.front() / row, 1.0, 0.25) << "the top row is whole";
+        EXPECT_NEAR(lengths.back() / row, 1.0, 0.25) << "the bottom row is whole";
+    }
 }
 
 }  // namespace
