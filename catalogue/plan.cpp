@@ -1034,11 +1034,14 @@ QString planMarkdown()
         "# Plan de páginas\n\n"
         "Generado a partir de `catalogue/plan.cpp`; no se edita a mano "
         "(`export-pages --plan catalogue/PLAN.md` lo vuelve a escribir).\n\n"
-        "Algunas cosas son así por diseño del programa y no cambian de una edición a otra: los textos "
-        "de las páginas 6, 14, 56, 57, 66 y 88 y los de los controles de las páginas con ejercicios se "
-        "conservan tal como están, salvo erratas evidentes; la página 57 no lleva título aparte (lo "
-        "nombra su texto); las páginas 4, 77 y 102 no llevan “continúa”, y la 117 sí; la página 78 no "
-        "lleva el encabezado de su familia.\n\n"
+        "Algunas cosas son así por diseño del programa y no cambian de una edición a otra. En las "
+        "páginas con ejercicios (3, 6, 14, 27, 33, 39, 56, 57, 66, 88, 103, 104, 107, 108 y 109), las "
+        "figuras animadas o movibles, los controles, sus rótulos, su disposición y su estado al abrir la "
+        "página; y los textos de las páginas 6, 14, 56, 57, 66 y 88, que se conservan tal como están, "
+        "salvo erratas evidentes. En las páginas 3 y 27 el dibujo de la página lleva solo el encabezado "
+        "y “continúa”; la página 57 no lleva título aparte (lo nombra su texto); las páginas 4, 77 y "
+        "102 no llevan “continúa”, y la 117 sí; la página 78 no lleva el encabezado de su familia, y el de la última familia es “Postimagen”. El "
+        "rótulo verde “teoría 2” abajo a la izquierda está en todas las páginas.\n\n"
         "| Página | Ilusión | Autor | Año | Texto |\n|---:|---|---|---:|---|\n");
     for (const PagePlan& page : kPlan) {
         QString text = plainText(page);
