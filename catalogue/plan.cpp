@@ -518,9 +518,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La habitación está deformada (abajo a la izquierda, su planta; de trazos, la habitación que creemos ver; en rojo, las visuales): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
- "Pulse “oscilar” y fije la mirada en el centro de la figura. Pulse “parar” para detenerla.\n\n"
- "La figura salta muy deprisa a un lado y a otro, casi lo que separa dos anillos. A la izquierda y a la "
- "derecha del centro, cada anillo cae donde estaba su vecino; arriba y abajo, se desliza a lo largo de sí "
+ "Pulse “oscilar” y fije la mirada en el centro de la figura: salta muy deprisa a un lado y a otro, casi "
+ "lo que separa dos anillos. Pulse “parar” para detenerla.\n\n"
+ "A la izquierda y a la derecha del centro, cada anillo cae donde estaba su vecino; arriba y abajo, se desliza a lo largo de sí "
  "mismo. En esas cuatro zonas los anillos se ven quietos; en las diagonales tiemblan, y aparecen cuatro aspas fantasmales, "
  "como las hélices de un avión, que no se están quietas."},
 {104, "Pares de anillos alternados", "", 0,
