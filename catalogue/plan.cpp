@@ -396,7 +396,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {80, "La mancha ciega", "Edme Mariotte", 1660,
  "Tape el ojo izquierdo y mire la cruz con el derecho. Acérquese o aléjese despacio: cuando su distancia a "
  "la pantalla es unas tres veces y media la que separa la cruz del disco, el disco negro desaparece.\n\n"
- "De ese punto de la retina sale el nervio óptico y no hay células sensibles a la luz."},
+ "De ese punto de la retina sale el nervio óptico, y allí no hay células sensibles a la luz."},
 {81, "Relleno de la mancha ciega", "", 0,
  "Haga la prueba anterior con esta figura. Cuando el hueco cae en la mancha ciega, la línea no se "
  "interrumpe: la vemos continua.\n\n"
@@ -466,7 +466,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Puntos amarillos sobre un fondo rojo, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
  "A la izquierda los puntos se ven uno a uno; a la derecha son tan pequeños que casi se funden. Entorne los ojos o "
- "mírela desde el otro extremo de la habitación: también los de la izquierda tenderán a mezclarse."},
+ "mire la figura desde el otro extremo de la habitación: también los de la izquierda tenderán a mezclarse."},
 {94, "El arte óptico", "", 0,
  "En el siglo XX, artistas como Victor Vasarely y Bridget Riley pintaron cuadros con estos efectos: "
  "contrastes fuertes, líneas que vibran y superficies que parecen abombarse.\n\n"
@@ -506,7 +506,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los círculos de esta figura parecen girar lentamente, aunque el dibujo está quieto.\n\n"
  "El efecto depende del orden de los colores: cada círculo parece girar del negro hacia el azul y del "
  "blanco hacia el amarillo. Los círculos vecinos tienen el orden al revés y giran en sentido contrario. "
- "El que mire fijamente se detiene."},
+ "El círculo que mire fijamente se detiene."},
 {101, "Ilusión de Ouchi", "Hajime Ouchi", 1973,
  "El disco central parece flotar y deslizarse sobre el fondo cuando mueve un poco los ojos o la cabeza.\n\n"
  "El disco y el fondo tienen rectángulos en direcciones perpendiculares. Cada rectángulo solo señala "
@@ -518,10 +518,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La habitación está deformada (abajo a la izquierda, su planta; de trazos, la habitación que creemos ver; en rojo, las visuales): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
- "Pulse “oscilar” y fije la mirada en el centro de la figura. Pulse “parar” para detenerla.\n\n"
- "La figura salta muy deprisa a un lado y a otro, casi lo que separa dos anillos. A la izquierda y a la "
- "derecha del centro, cada anillo cae donde estaba su vecino; arriba y abajo, se desliza a lo largo de sí "
- "mismo: allí los anillos se ven quietos. En las diagonales tiemblan, y aparecen cuatro aspas fantasmales, "
+ "Pulse “oscilar” y fije la mirada en el centro de la figura: salta muy deprisa a un lado y a otro, casi "
+ "lo que separa dos anillos. Pulse “parar” para detenerla.\n\n"
+ "A la izquierda y a la derecha del centro, cada anillo cae donde estaba su vecino; arriba y abajo, se desliza a lo largo de sí "
+ "mismo. En esas cuatro zonas los anillos se ven quietos; en las diagonales tiemblan, y aparecen cuatro aspas fantasmales, "
  "como las hélices de un avión, que no se están quietas."},
 {104, "Pares de anillos alternados", "", 0,
  "Dos dibujos quietos del mismo anillo, el segundo algo girado, mostrados uno tras otro, hacen ver un anillo "
@@ -556,7 +556,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
  "La cascada de la página anterior deja una huella: una postimagen de movimiento. "
- "Después de mirar un movimiento largo rato, lo quieto parece moverse al revés.\n\n"
+ "Después de mirar un movimiento largo rato, lo quieto parece moverse al revés. Vuelva a la página anterior para probarlo.\n\n"
  "En las páginas siguientes veremos las postimágenes de la claridad y del color."},
 {111, "La postimagen", "", 0,
  "Una postimagen es una imagen que seguimos viendo después de dejar de mirar una figura. "
@@ -781,6 +781,13 @@ constexpr Construction kConstructions[] = {
 {61, "Ocho franjas verticales iguales, cada una de un gris uniforme, en escalones iguales del 25 al 225: "
      "la más clara sigue distinguiéndose del blanco de la página. La escalera ocupa todo el ancho de la "
      "página bajo el texto."},
+{62, "Rectángulo de 11 × 3,6 unidades del mismo gris (128) de punta a punta salvo junto al borde central. A "
+     "cada lado del borde, una rampa que ocupa el 40 % de su mitad: a la izquierda sube hasta 183 (128 + 55) "
+     "y a la derecha baja hasta 73 (128 − 55), con perfil cuadrático, de modo que las dos mitades son "
+     "exactamente simétricas (una prueba lo mide)."},
+{63, "Rejilla de Hermann: 7 × 7 cuadrados negros sobre blanco, que dejan 6 × 6 = 36 cruces interiores, en un "
+     "campo de 5,8 × 5,8 unidades; cuadrados de 0,64 unidades y calles de 0,17, 0,26 veces el lado del "
+     "cuadrado."},
 {64, "Rejilla centelleante (Schrauf, Lingelbach y Wist, 1997): 10 × 10 cruces de calles grises (128) sobre "
      "negro, a unos 25 píxeles uno de otro al tamaño de lectura; cada calle mide un cuarto de ese paso y en "
      "cada cruce hay un disco blanco de 1,55 veces el ancho de la calle."},
@@ -798,8 +805,8 @@ constexpr Construction kConstructions[] = {
      "puro (una prueba mide el grueso de las líneas y el blanco del interior)."},
 {69, "Dos paneles iguales de 5 × 4,4 unidades, del mismo rojo (212, 42, 42), separados por 0,6 unidades "
      "(unos 20 píxeles al tamaño de lectura) y rodeados cada uno por un marco fino gris medio (128). Cada "
-     "uno lleva 15 líneas horizontales de 0,08 unidades cada 0,29: negras a la izquierda, blancas a la "
-     "derecha."},
+     "uno lleva 15 líneas horizontales de 0,08 unidades cada 0,29, centradas en su panel (el mismo rojo "
+     "arriba que abajo): negras a la izquierda, blancas a la derecha."},
 {70, "Dos campos iguales de 41 rayas horizontales (unos 5 píxeles cada una al tamaño de lectura) que "
      "alternan color y negro: amarillo (244, 208, 30) a la izquierda, azul (42, 79, 216) a la derecha. En el "
      "centro de cada campo, diez barras del mismo naranja (216, 90, 46) ocupan el lugar de las rayas negras, "
@@ -904,8 +911,9 @@ constexpr Construction kConstructions[] = {
 {94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en "
      "total, en un marco gris. Un círculo central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
      "manera de los cuadros de Vasarely: las distancias al centro crecen como el seno del ángulo en la "
-     "esfera, hasta 77°, de modo que las casillas miden en el centro 4,5 veces más que junto al borde "
-     "del círculo, que enlaza sin salto con el tablero plano de alrededor."},
+     "esfera, hasta 70°. En el 15 % exterior del radio esa deformación se funde suavemente con el tablero "
+     "plano, de modo que las líneas cruzan el borde del círculo sin quiebro; las casillas miden en el centro "
+     "unas 5 veces más que donde más se estrechan, poco antes del borde."},
 {95, "A la izquierda, dos cuadrados del mismo gris (128) de 1,2 unidades, un tercio del lado de su "
      "panel, sobre negro y sobre blanco, en paneles de 3,6 × 3,6 separados por 0,25. A la derecha, a "
      "0,6 de ellos, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un cuadro de 3,6 unidades, "

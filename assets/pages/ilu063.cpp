@@ -1,7 +1,5 @@
 // Page 63: the Hermann grid: grey spots at the crossings of white streets.
 
-#include <cmath>
-
 #include "figure.h"
 #include "layout.h"
 #include "pages.h"
@@ -10,13 +8,19 @@ namespace assets {
 
 void ilu063(Page& page)
 {
+    // Seven by seven black squares over the whole field, so 36 crossings inside the grid; each
+    // street is 0.26 of a square wide.
+    constexpr int kSquares = 7;
+    constexpr double kSide = 5.8, kRatio = 0.26;
+    constexpr double kSquare = kSide / (kSquares + (kSquares - 1) * kRatio), kStreet = kSquare * kRatio;
     Figure f = page.figure(Arrangement::TextLeft, 6, 6, 2600);
     page.fillOnly(Qt::white);
-    f.rect(QRectF(-2.9, -2.9, 5.8, 5.8));
+    f.rect(QRectF(-kSide / 2, -kSide / 2, kSide, kSide));
     page.fillOnly(Qt::black);
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 5; ++c)
-            f.rect(QRectF(-2.9 + c * 1.18, -2.9 + r * 1.18, 0.94, 0.94));
+    for (int r = 0; r < kSquares; ++r)
+        for (int c = 0; c < kSquares; ++c)
+            f.rect(QRectF(-kSide / 2 + c * (kSquare + kStreet), -kSide / 2 + r * (kSquare + kStreet),
+                          kSquare, kSquare));
 }
 
 }  // namespace assets

@@ -20,8 +20,12 @@ void ilu069(Page& page)
         page.fillOnly(QColor(0xD4, 0x2A, 0x2A));
         f.rect(r);
         page.fillOnly(side == 0 ? Qt::black : Qt::white);
-        for (int i = 0; i < 15; ++i)
-            f.rect(QRectF(r.left(), r.top() + 0.15 + i * 0.29, r.width(), 0.08));
+        // 15 lines of 0.08 every 0.29, the band centred in the panel: as much red above as below.
+        constexpr int kLines = 15;
+        constexpr double kPitch = 0.29, kLine = 0.08;
+        const double top = r.center().y() - ((kLines - 1) * kPitch + kLine) / 2;
+        for (int i = 0; i < kLines; ++i)
+            f.rect(QRectF(r.left(), top + i * kPitch, r.width(), kLine));
         f.outline(QPolygonF(r.adjusted(-0.02, -0.02, 0.02, 0.02)), 0.04, QColor(0x80, 0x80, 0x80));
     }
 }

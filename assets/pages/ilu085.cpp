@@ -2,6 +2,7 @@
 // and its negative; the window drawing behind the picture holds the same idea in a black panel.
 
 #include <algorithm>
+#include <cmath>
 
 #include "layout.h"
 #include "pages.h"
@@ -16,12 +17,19 @@ void eclipse(Canvas& c, const QRectF& panel, const QColor& ground, const QColor&
 {
     c.fillOnly(ground);
     c.rect(panel);
-    const double r = panel.width() * 0.26;
-    const QPointF centre = panel.center() - QPointF(r * 0.35, 0);
+    // Small enough that the covering disc, right of the centred crescent, stays inside the panel.
+    const double r = panel.width() * 0.235;
+    const QPointF bite(r * 0.9, -r * 0.25);  // the covering disc's centre from the light disc's
+    // The crescent runs across from the disc's left edge to the right end of its upper horn, where
+    // the two circles cross, and down from the disc's top to its bottom: centre that box in the panel.
+    const double d = std::hypot(bite.x(), bite.y());
+    const double halfChord = std::sqrt(r * r - d * d / 4);
+    const double horn = bite.x() / 2 + halfChord * std::abs(bite.y()) / d;
+    const QPointF centre = panel.center() + QPointF((r - horn) / 2, 0);
     c.fillOnly(disc);
     c.circle(centre, r);
     c.fillOnly(ground);
-    c.circle(centre + QPointF(r * 0.9, -r * 0.25), r);
+    c.circle(centre + bite, r);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Page 94: op art: a chequerboard with a round swelling in its middle, as if drawn over a ball.
 
+#include <algorithm>
 #include <cmath>
 
 #include "figure.h"
@@ -15,21 +16,28 @@ constexpr int kBoardColumns = 16, kBoardRows = 14;  // squares across and down
 // from the rows, and every square of the flat board is square.
 constexpr double kHalfW = 3, kHalfH = kHalfW * kBoardRows / kBoardColumns;
 constexpr double kBall = 0.82;           // the swelling's radius, as a share of the board's half height
-// The swelling maps the flat board onto a ball seen from the front, out to this angle: its squares
-// are 1 / cos(kReach) (4.5) times wider across its middle than at its rim.
-const double kReach = std::acos(1 / 4.5);
+// The swelling maps the flat board onto a ball seen from the front, out to this angle (70 degrees).
+const double kReach = 70 * M_PI / 180;
+// Over the outer part of its radius, from this share of it on, the ball's mapping is blended into
+// the flat board's, so that lines cross the rim without a kink: the squares there are at their
+// narrowest (about a fifth of those in the middle) a little inside the rim and widen again to it.
+constexpr double kBlend = 0.85;
 constexpr int kSteps = 8;  // points along each side of a square, so that its sides bend smoothly
 
 // A point of the flat board (-1..1 both ways) moved by the swelling: within the circle of radius
-// kBall, distances from the centre grow as on a sphere; outside, the board is left as it is.
+// kBall, distances from the centre grow as on a sphere, eased into the flat board near its rim;
+// outside, the board is left as it is.
 QPointF swell(QPointF p)
 {
     const QPointF s(p.x() * kHalfW / kHalfH, p.y());  // a round swelling on the oblong board
     const double r = std::hypot(s.x(), s.y());
     if (r >= kBall || r == 0)
         return p;
-    const double k = kBall * std::sin(kReach * r / kBall) / std::sin(kReach) / r;
-    return p * k;
+    const double t = r / kBall;
+    const double ball = std::sin(kReach * t) / std::sin(kReach) / t;  // how much the ball enlarges
+    const double w = std::clamp((t - kBlend) / (1 - kBlend), 0.0, 1.0);
+    const double flat = w * w * (3 - 2 * w);  // 0 inside, 1 at the rim, with a level start and end
+    return p * ((1 - flat) * ball + flat);
 }
 
 }  // namespace ilu094_parts

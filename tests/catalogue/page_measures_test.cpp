@@ -67,6 +67,45 @@ TEST(PageMeasures, PatchesThatLookDifferentAreAlike)
     }
 }
 
+// Page 62: the Cornsweet field is one grey (128) at both ends and its two halves mirror each other
+// about the border, lighter on the left exactly as much as darker on the right; only the ramps
+// next to the border, over less than half of each half, differ from 128.
+TEST(PageMeasures, CornsweetHalvesMirrorEachOther)
+{
+    const QImage& image = rendered(62);
+    const auto grey = [](QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) < 250; };
+    // The widest run of grey pixels in a row, searched from the bottom up: the field's middle row.
+    int row = -1, left = 0, right = 0;
+    for (int y = image.height() - 1; y > image.height() / 3 && row < 0; --y)
+        for (int x = 0; x < image.width(); ++x) {
+            int end = x;
+            while (end < image.width() && grey(image.pixel(end, y)))
+                ++end;
+            if (end - x > image.width() / 2) {
+                row = y - 20, left = x, right = end - 1;  // a little above the bottom edge
+                break;
+            }
+            x = end;
+        }
+    ASSERT_GE(row, 0) << "no grey field";
+    // The field's outermost pixels and the few next to the border are blends of their neighbours.
+    constexpr int kBlend = 4;
+    const int half = (right - left + 1) / 2;
+    int ramp = 0;
+    for (int i = kBlend; i < half - kBlend; ++i) {
+        const int a = qGray(image.pixel(left + i, row)) - 128, b = qGray(image.pixel(right - i, row)) - 128;
+        EXPECT_GE(a, 0) << "the left half is never darker than 128, at " << i;
+        EXPECT_NEAR(a, -b, 2) << "the halves differ " << i << " pixels from their ends";
+        if (a != 0 && ramp == 0)
+            ramp = half - i;
+    }
+    EXPECT_EQ(qGray(image.pixel(left + kBlend, row)), 128) << "the left end";
+    EXPECT_EQ(qGray(image.pixel(right - kBlend, row)), 128) << "the right end";
+    EXPECT_GT(ramp, half * 35 / 100) << "a ramp too steep to fade gently";
+    EXPECT_LT(ramp, half / 2) << "a ramp reaching the field's ends";
+    EXPECT_GE(qGray(image.pixel(left + half - 2 * kBlend, row)) - 128, 45) << "the border's step is weak";
+}
+
 // The dark runs (first, last) among the pixels at(from) ... at(to - 1) of the rendered page.
 template <typename At>
 std::vector<std::pair<int, int>> darkRunsAlong(int page, At at, int from, int to)
