@@ -195,19 +195,22 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Las barras son rectas y paralelas, pero parecen inclinadas: dos barras vecinas parecen acercarse por "
  "un extremo y separarse por el otro."},
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
- "Las barras grises son las mismas en los dos dibujos; solo cambian las cuñas. Si todas se apoyan en la "
- "barra de arriba, las barras parecen inclinadas; si se alternan, parecen rectas. Pulse “iniciar” para "
- "alternar los dibujos y “parar” para detenerlos."},
+ "Las barras grises son iguales en los dos dibujos. Si todas las cuñas se apoyan en la barra de arriba, "
+ "las barras parecen inclinadas; si en cada hueco se alternan, una arriba y otra abajo, "
+ "se anulan y parecen rectas. Pulse “iniciar” para alternar los dibujos y “parar” para detener la alternancia."},
 {40, "Correcciones ópticas del Partenón", "", 0,
  "Una columna recta parece más delgada en el centro, y un suelo plano muy largo parece hundido. "
  "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
- "para que, según Vitruvio, el templo se viera recto. En el dibujo las curvas están exageradas; la línea roja es recta."},
+ "para que, según Vitruvio, el templo se viera recto. En el dibujo las curvas están exageradas, tanto que "
+ "las columnas se ensanchan por debajo de la mitad; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
- "Si dos líneas forman en el ojo imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los casos, y la discusión sigue abierta."},
+ "Las dos aristas rojas miden lo mismo, pero la del rincón parece más larga. Si dos líneas forman en el "
+ "ojo imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los "
+ "casos, y la discusión sigue abierta."},
 {42, "¿Por qué nos engañan estas figuras?", "", 0,
  "El ojo no mide: compara. A la izquierda compara cada ángulo con su vecino, y los dos tramos de la recta "
  "que cruza la franja gris no parecen alineados. En el centro juzga el tamaño según la profundidad que "
@@ -693,12 +696,14 @@ constexpr Construction kConstructions[] = {
      "(136), entre el negro y el blanco de las baldosas."},
 
 // ---- pages 31-58 ----
-{31, "Once anillos concéntricos de baldosas entre un radio interior de 1,25 y uno exterior de 3,05 "
-     "unidades; 32 baldosas por anillo, negras y blancas alternas, de modo que en el radio medio cada baldosa "
-     "es unas 3 veces más larga que alta. Líneas de mortero gris (110) de 0,045 unidades, algo más de "
-     "la cuarta parte del alto de un anillo, unos 2 píxeles a tamaño de lectura. Cada anillo está girado media baldosa más que el anterior, "
-     "siempre en el mismo sentido (el desplazamiento de medio ladrillo del muro de la cafetería, sin "
-     "alternar)."},
+{31, "Como en los muros de la cafetería en espiral de A. Kitaoka, en coordenadas log-polares: nueve "
+     "anillos concéntricos de 36 baldosas negras y blancas alternas hasta un radio exterior de 3,05 unidades; "
+     "cada anillo es el anterior ampliado 1,19 veces (su alto es el arco de una baldosa en su radio medio), "
+     "de modo que todas las baldosas son casi cuadradas, desde el anillo interior (radio 0,63) hasta el "
+     "borde. Líneas de mortero gris (110) de un octavo del alto de su anillo, nunca menos de 0,04 unidades "
+     "(unos 2 píxeles a tamaño de lectura), también alrededor del primer y del último anillo. Cada anillo "
+     "está girado media baldosa más que el anterior, siempre en el mismo sentido (el desplazamiento de medio "
+     "ladrillo del muro de la cafetería, sin alternar)."},
 {32, "Tres paneles iguales de 4 × 3,6 unidades, cada uno de diez hileras de doce baldosas negras y blancas "
      "alternas (baldosas de 0,33 unidades de ancho, casi cuadradas), cada hilera desplazada media baldosa "
      "respecto de la anterior: mortero gris medio (136) de 0,06 unidades (un quinto del alto de una hilera), "
@@ -728,13 +733,21 @@ constexpr Construction kConstructions[] = {
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
      "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior. Perfil "
      "del radio a la altura h de una columna de altura H: r(h) = r1 + (r0 - r1)(1 - h/H) + a·sen(πh/H), con "
-     "r0 el radio inferior, r1 = 0,78·r0 y a = (r0 - r1)/π ≈ 0,07·r0: curva convexa que se estrecha sin "
-     "cesar, sin pasar nunca del diámetro inferior. Cada capitel dórico: un equino (un cojín "
+     "r0 el radio inferior, r1 = 0,78·r0 y a = 0,3·r0, una éntasis exagerada como el suelo (en el templo, "
+     "menos de 0,02·r0): el fuste se ensancha hasta 1,2 veces el diámetro inferior a unas 0,43 de su altura "
+     "y desde allí se estrecha hasta el capitel. Cada capitel dórico: un equino (un cojín "
      "que se abre desde lo alto del fuste casi hasta el ancho del ábaco) bajo un ábaco cuadrado. "
      "Entablamento de un tercio de la altura de la columna: arquitrabe y friso hasta el borde exterior de los ábacos, y encima una cornisa de 0,12 unidades "
      "que sobresale 0,25 del friso a cada lado y sobre la que descansa el frontón, inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
      "un 4 % de la anchura de la fachada (en el templo, unos 6 cm en 31 m: curvas exageradas unas veinte "
      "veces). Una recta roja, tangente a los extremos del escalón inferior, muestra la curva."},
+{42, "Tres figuras de 4,2 unidades de alto, una junto a otra: una recta oblicua que cruza una franja gris "
+     "vertical (Poggendorff), dos rectas que convergen hacia arriba con dos barras rojas iguales entre ellas "
+     "(Ponzo) y un muro de la cafetería de 4,4 × 2,4 unidades: seis hileras de catorce baldosas casi "
+     "cuadradas, cada hilera desplazada media baldosa respecto de la anterior, con mortero gris (136) de "
+     "0,06 unidades y un marco del mismo mortero, como en las páginas 30 y 32."},
+{43, "Un cubo de Necker (cara de 3,42 unidades, desplazada 1,18 en diagonal) y la copa de Rubin de la "
+     "página 46, del mismo alto (4,6 unidades) y centrados en el mismo eje horizontal."},
 {45, "Cinco peldaños cuadrados (huella = contrahuella) vistos de lado forman un perfil en zigzag que sube "
      "hacia la derecha; una copia idéntica del perfil, desplazada por una diagonal larga hacia arriba y a la "
      "izquierda (unos 100° respecto de la pendiente de la escalera), y una recta une cada esquina con su copia. "
@@ -762,6 +775,10 @@ constexpr Construction kConstructions[] = {
      "flechas giradas media vuelta: cada punta blanca encaja entre las aletas de las dos puntas negras de "
      "encima y de debajo, y la punta de cada flecha toca la cola de la siguiente. Las piezas cubren el plano "
      "sin huecos ni solapes."},
+{50, "Tres vigas de sección cuadrada (lado 1) y longitud 5, a lo largo de los tres ejes, en proyección "
+     "isométrica: los puntos que difieren en un múltiplo de (1, 1, 1) coinciden en el dibujo, y el final de "
+     "la tercera viga se une al principio de la primera. Caras de tres tonos de ocre (claro arriba, medio y "
+     "oscuro a los lados); el triángulo llena el espacio junto al texto, centrado en él."},
 {51, "Seis rectas paralelas, equidistantes y de la misma longitud, recorren toda la figura. A la "
      "izquierda, cada par (1-2, 3-4, 5-6) es el borde superior e inferior de un diente cilíndrico que acaba "
      "en una elipse; a la derecha, las rectas 1-2-3 son la arista superior trasera, la superior delantera y "

@@ -1,5 +1,6 @@
 // Page 31: the café wall bent into rings.
 
+#include <algorithm>
 #include <cmath>
 
 #include "figure.h"
@@ -9,25 +10,33 @@
 namespace assets {
 
 // The rings of the wall: how many, how many tiles each, and how far each is turned beyond the one
-// inside it (in tiles). Few long tiles: the courses of a café wall are longer than they are high.
+// inside it (in tiles). Every ring is as high as its tiles are long at its middle, so each ring is
+// the one inside it scaled up, and the tiles stay square from the centre to the rim.
 namespace {
-constexpr int kRings = 11;
-constexpr int kTiles = 32;
+constexpr int kRings = 9;
+constexpr int kTiles = 36;
 constexpr double kTurnPerRing = 0.5;
 }  // namespace
 
 void ilu031(Page& page)
 {
     Figure f = page.figure(Arrangement::TextLeft, 6.2, 6.2, 2300);
-    const double inner = 1.25, outer = 3.05, mortar = 0.045;
-    const double step = (outer - inner) / kRings;
-    const QColor grey(0x6E, 0x6E, 0x6E);
     const double da = 2 * M_PI / kTiles;
-    // Mortar first, as one grey disc-ring under the tiles; the tiles then leave thin grey lines
-    // between the courses.
-    f.ring(QPointF(0, 0), inner - mortar / 2, outer + mortar / 2, grey);
+    // Each radius the one inside it times this ratio: a ring's height is then the arc of a tile.
+    const double ratio = (1 + da / 2) / (1 - da / 2);
+    const double outer = 3.05, inner = outer / std::pow(ratio, kRings);
+    // The mortar grows with the rings, an eighth of each ring's height, but never thinner than a
+    // line that still shows at the reader's size.
+    auto mortarAt = [&](double r) { return std::max(0.04, 0.12 * r * (ratio - 1)); };
+    const QColor grey(0x6E, 0x6E, 0x6E);
+    // Mortar first, as one grey disc-ring under the tiles; the tiles then leave grey lines between
+    // the courses, and round the inside and the outside of the wall.
+    f.ring(QPointF(0, 0), inner, outer, grey);
+    double a = inner;
     for (int k = 0; k < kRings; ++k) {
-        const double a = inner + k * step + mortar / 2, b = inner + (k + 1) * step - mortar / 2;
+        const double b = a * ratio;
+        // Half a mortar line inside and outside each ring, a whole one round the wall's edges.
+        const double lo = a + mortarAt(a) / (k == 0 ? 1 : 2), hi = b - mortarAt(b) / (k + 1 == kRings ? 1 : 2);
         // Every ring is turned half a tile further than the one inside it, always the same way, as
         // every course of a café wall shifted by half a tile in one direction: each mortar line
         // seems tilted the same way all round, and the rings read as one spiral.
@@ -36,11 +45,12 @@ void ilu031(Page& page)
             page.fillOnly(j % 2 ? Qt::white : Qt::black);
             QPolygonF p;
             for (int i = 0; i <= 4; ++i)
-                p << QPointF(std::cos(offset + (j + i / 4.0) * da), std::sin(offset + (j + i / 4.0) * da)) * b;
+                p << QPointF(std::cos(offset + (j + i / 4.0) * da), std::sin(offset + (j + i / 4.0) * da)) * hi;
             for (int i = 4; i >= 0; --i)
-                p << QPointF(std::cos(offset + (j + i / 4.0) * da), std::sin(offset + (j + i / 4.0) * da)) * a;
+                p << QPointF(std::cos(offset + (j + i / 4.0) * da), std::sin(offset + (j + i / 4.0) * da)) * lo;
             f.polygon(p);
         }
+        a = b;
     }
 }
 

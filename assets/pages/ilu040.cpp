@@ -56,24 +56,27 @@ void ilu040(Page& page)
         pediment << QPointF(0, eaves - (frieze + overhang) * std::tan(13.5 * M_PI / 180));
         f.polygon(pediment);
     }
-    // The shafts narrow all the way up to 0.78 of their foot, not in a straight line but along a
-    // convex curve, the entasis: the straight taper plus a swell sin(pi h / H) as large as it can be
-    // without the shaft ever widening (its slope at the foot is then zero), so the swell shows most
-    // in the lower half and no point of the shaft is wider than its foot.
+    // The shafts narrow up to 0.78 of their foot, not in a straight line but along a convex curve,
+    // the entasis: the straight taper plus a swell sin(pi h / H). In the temple the swell is less
+    // than a fiftieth of the radius and no eye would find it at this size; here it is exaggerated
+    // like the floor, to 0.3 of the radius, so the shafts visibly bulge below their middle.
     const double footRadius = diameter / 2, topRadius = 0.78 * footRadius;
-    const double swell = (footRadius - topRadius) / M_PI;
+    const double swell = 0.3 * footRadius;
     auto halfWidth = [&](double t) { return topRadius + (footRadius - topRadius) * (1 - t) + swell * std::sin(M_PI * t); };
     for (int i = 0; i < columns; ++i) {
         const double x = (i - (columns - 1) / 2.0) * spacing;
         const double foot = floorAt(x);
+        // The shaft runs up to the foot of the echinus, where it is narrowest and the capital's
+        // cushion takes over from it.
+        const double shaft = height - 0.23;
         QPolygonF col;
         for (int k = 0; k <= 24; ++k) {
             const double t = k / 24.0;
-            col << QPointF(x - halfWidth(t), foot - height * t);
+            col << QPointF(x - halfWidth(t), foot - shaft * t);
         }
         for (int k = 24; k >= 0; --k) {
             const double t = k / 24.0;
-            col << QPointF(x + halfWidth(t), foot - height * t);
+            col << QPointF(x + halfWidth(t), foot - shaft * t);
         }
         f.polygon(col);
         // The Doric capital: the echinus, a cushion that flares from the top of the shaft out to

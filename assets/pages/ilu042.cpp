@@ -23,7 +23,9 @@ void ilu042(Page& page)
     f.bar(QPointF(-0.5, -0.9), QPointF(0.5, -0.9), 0.1, kRed);
     f.bar(QPointF(-0.5, 1.3), QPointF(0.5, 1.3), 0.1, kRed);
     // Café wall
-    cafeWall(f, QRectF(3.0, -2.1, 4.4, 4.2), 6, 6, 0.07, QColor(0x88, 0x88, 0x88), 0.5);
+    // Six courses of fourteen nearly square tiles, in the thin frame of its own mortar as on pages
+    // 30 and 32: seven black tiles a course, enough for the tilt of each mortar line to show.
+    cafeWall(f, QRectF(3.0, -1.2, 4.4, 2.4), 6, 14, 0.06, QColor(0x88, 0x88, 0x88), 0.5, true);
 }
 
 }  // namespace assets

@@ -378,9 +378,11 @@ TEST(MeasuredFigures, FraserCordsAreConcentricCirclesWithTheChequerEndingAtTheLa
     EXPECT_LT(edge - outermost, 0.4 * (outermost - next)) << "a wide band of chequer outside the last cord";
 }
 
-// Page 40: a Doric shaft narrows all the way up, along a convex curve (the entasis); it never swells
-// wider than its foot. The widths of a middle column, row by row, from its foot to its capital.
-TEST(MeasuredFigures, ParthenonShaftsNarrowAlongAConvexCurve)
+// Page 40: a Doric shaft tapers to 0.78 of its foot along a convex curve, the entasis, drawn
+// exaggerated so that it shows: the shaft swells to its widest below its middle, a fifth wider than
+// its foot, and narrows all the way from there to the capital. The widths of a middle column, row by
+// row, from its foot to its capital.
+TEST(MeasuredFigures, ParthenonShaftsSwellAlongAConvexCurve)
 {
     const QImage image = renderedPage(40);
     auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 250; };
@@ -405,15 +407,14 @@ TEST(MeasuredFigures, ParthenonShaftsNarrowAlongAConvexCurve)
         }
     ASSERT_GE(centres.size(), 4u) << "no row of columns at the scan line";
     const int x = centres[centres.size() / 2];
-    // Down to the foot and up to the capital, stopping where the outline widens (the step, the
-    // echinus under the abacus).
+    // Down to the foot and up to the capital: both end where the outline widens abruptly (the step
+    // under the foot, the echinus over the shaft), which the shaft's gentle curve never does.
     auto widthAt = [&](int y) { const auto [l, r] = run(x, y); return r - l + 1; };
     int foot = row, top = row;
-    while (foot + 1 < image.height() && ink(x, foot + 1) && widthAt(foot + 1) < widthAt(foot) + 4)
+    while (foot + 1 < image.height() && ink(x, foot + 1) && widthAt(foot + 1) <= widthAt(foot - 3) + 2)
         ++foot;
-    // The shaft only narrows upwards: where it grows wider than it has been, the capital begins.
-    for (int narrowest = widthAt(top); top > 0 && ink(x, top - 1) && widthAt(top - 1) <= narrowest + 2; --top)
-        narrowest = std::min(narrowest, widthAt(top - 1));
+    while (top > 0 && ink(x, top - 1) && widthAt(top - 1) <= widthAt(top + 3) + 2)
+        --top;
     // Leave the outline's corners at both ends out of the measure.
     foot -= 3, top += 3;
     ASSERT_GT(foot - top, 100) << "the shaft is too short to measure";
@@ -423,18 +424,20 @@ TEST(MeasuredFigures, ParthenonShaftsNarrowAlongAConvexCurve)
     const double base = widths.front(), summit = widths.back();
     EXPECT_NEAR(summit / base, 0.78, 0.05) << "the shaft narrows to " << summit << " from " << base;
     const auto widest = std::max_element(widths.begin(), widths.end());
-    EXPECT_LE(*widest, base + 1) << "the shaft swells to " << *widest << " at " << widest - widths.begin()
-                                 << " pixels above its foot";
-    // Narrowing all the way: the width a fifth of the shaft higher up is never larger.
+    const double height = double(widths.size()), at = double(widest - widths.begin()) / height;
+    EXPECT_NEAR(*widest / base, 1.2, 0.06) << "the shaft swells to " << *widest << " from " << base;
+    EXPECT_TRUE(at > 0.2 && at < 0.6) << "the shaft is widest at " << at << " of its height";
+    // From its widest up it narrows all the way: the width a fifth of the shaft higher up is never
+    // larger.
     const size_t fifth = widths.size() / 5;
-    for (size_t i = 0; i + fifth < widths.size(); ++i)
+    for (auto i = size_t(widest - widths.begin()); i + fifth < widths.size(); ++i)
         if (widths[i + fifth] > widths[i] + 1) {
             ADD_FAILURE() << "the shaft widens above " << i << " pixels up";
             break;
         }
     // Convex: at mid-height the shaft is clearly wider than a straight taper would make it.
     const double middle = widths[widths.size() / 2];
-    EXPECT_GE(middle - (base + summit) / 2, 2) << "no visible entasis";
+    EXPECT_GE(middle - (base + summit) / 2, 0.2 * base) << "no visible entasis";
 }
 
 // Rubin's vase, on its own page and small on page 43: one outline on both sides of the middle, a
