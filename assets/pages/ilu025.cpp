@@ -10,10 +10,10 @@ namespace assets {
 void ilu025(Page& page)
 {
     Figure f = page.figure(Arrangement::TextTop, 12.6, 4.85);  // 5 % larger than the figure: clear of "continúa"
-    constexpr int kCords = 8;
+    constexpr int kCords = 11;
     constexpr double kWidth = 0.26;    // thickness of a cord
     constexpr double kStrand = 0.26;   // length of one strand along the cord
-    constexpr double kPitch = 0.52;    // from cord to cord
+    constexpr double kPitch = 0.39;    // from cord to cord: half a cord of grey between neighbours
     constexpr double kLength = 11.2;
     page.fillOnly(QColor(0x80, 0x80, 0x80));
     f.rect(QRectF(-6, -2.3, 12, 4.6));
