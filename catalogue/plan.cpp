@@ -152,9 +152,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {30, "Ilusión del muro de la cafetería", "Richard Gregory y Priscilla Heard", 1979,
  "Las líneas grises que separan las filas son rectas y paralelas, pero parecen inclinadas y forman "
  "cuñas alternas.\n\n"
- "Richard Gregory y Priscilla Heard la describieron en 1979; Steve Simpson, de su laboratorio, la "
- "había visto en la pared de una cafetería de Bristol. El tablero anterior tiene líneas negras; aquí "
- "son grises, como el mortero de una pared, y la ilusión es más fuerte."},
+ "Richard Gregory y Priscilla Heard la describieron en 1979 a partir de la pared de una cafetería de "
+ "Bristol. Con las líneas grises del mortero, el efecto es más fuerte que en la página anterior."},
 {31, "El muro de la cafetería en círculo", "", 0,
  "Si el muro de la cafetería se curva formando anillos, las líneas grises parecen una espiral. Son círculos: "
  "siga una de ellas con el puntero del ratón y volverá al punto de partida.\n\n"
