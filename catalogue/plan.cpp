@@ -671,8 +671,9 @@ constexpr Construction kConstructions[] = {
      "del alto libre a la derecha del texto."},
 {25, "Como en la cuerda torcida de J. Fraser (1908): once cuerdas horizontales de 11,2 unidades de largo "
      "y 0,26 de grueso, a 0,39 de distancia entre ejes (0,13 de gris entre cuerdas vecinas), sobre un fondo gris medio (128) de 12 × 4,6 "
-     "unidades. Cada cuerda alterna hebras negras y blancas de 0,26 unidades inclinadas 45°; las cuerdas "
-     "vecinas, con la inclinación contraria. La figura ocupa el 95 % de su espacio bajo el texto."},
+     "unidades. Cada cuerda alterna hebras negras y blancas de 0,26 unidades a lo largo de la cuerda, cuyos "
+     "bordes forman con ella un ángulo pequeño, de 27° (cada hebra se desplaza dos grosores de cuerda "
+     "de un borde al otro); las cuerdas vecinas, con la inclinación contraria. La figura ocupa el 95 % de su espacio bajo el texto."},
 {26, "Una línea oblicua de 0,09 unidades de grueso que cruza muy inclinada, a 35° de la vertical (sube "
      "1,43 unidades por cada una hacia la derecha), por detrás de una franja gris (176) vertical de 1,4 "
      "unidades de ancho y 7,6 de alto; cuanto más agudo es el ángulo entre línea y franja, mayor es la "
