@@ -65,7 +65,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los dos círculos centrales tienen el mismo tamaño. El que está rodeado de círculos grandes parece "
  "pequeño; el que está rodeado de círculos pequeños parece grande.\n\n"
  "El ojo no mide los tamaños por separado: los compara con lo que los rodea. La descubrió Ebbinghaus; la dio "
- "a conocer Edward Titchener en 1901, y por eso se llama también círculos de Titchener."},
+ "a conocer Edward Titchener en 1901, y por eso se conoce también como círculos de Titchener."},
 {12, "Ilusión de Jastrow", "Joseph Jastrow", 1889,
  "Las dos figuras en forma de arco son exactamente iguales. Sin embargo, la de abajo parece más grande.\n\n"
  "Comparamos el borde corto de una figura con el borde largo de la otra, que está justo al lado, "
@@ -83,7 +83,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {15, "Ilusión de la luna", "", 0,
  "La luna llena parece enorme cuando sale por el horizonte y pequeña cuando está alta en el cielo. "
  "Una fotografía muestra que su tamaño es el mismo.\n\n"
- "Cerca del horizonte la comparamos con árboles, casas y montañas lejanas; en lo alto no hay nada con que "
+ "Cerca del horizonte la comparamos con árboles, casas y campos; en lo alto no hay nada con que "
  "compararla. La explicación completa todavía se discute.\n\n"
  "En un dibujo el efecto es débil: las dos lunas de la figura son iguales, y quizá la de la izquierda, "
  "junto al horizonte, parezca algo mayor. La ilusión se aprecia de verdad en el cielo."},
@@ -129,7 +129,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {25, "La cuerda torcida", "", 0,
  "La pieza clave de la espiral de Fraser es la cuerda torcida: una línea formada por segmentos "
  "inclinados, claros y oscuros.\n\n"
- "Las ocho cuerdas de la figura son horizontales y paralelas, pero cada una parece inclinarse un poco "
+ "Las once cuerdas de la figura son horizontales y paralelas, pero cada una parece inclinarse un poco "
  "hacia donde se inclinan sus segmentos. Como las cuerdas vecinas tienen los segmentos inclinados al "
  "revés, parecen abrirse y cerrarse en cuñas. Sin esa inclinación no hay espiral."},
 {26, "Ilusión de Poggendorff", "Johann Christian Poggendorff", 1860,
@@ -147,13 +147,13 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Esto indica que la ilusión nace sobre todo en los ángulos agudos."},
 {29, "Ilusión de Münsterberg", "Hugo Münsterberg", 1897,
  "Un tablero de cuadros blancos y negros, con cada fila desplazada respecto de la anterior. "
- "Las filas parecen inclinadas, unas hacia un lado y otras hacia el otro, como cuñas alternas.\n\n"
- "Todas las filas son rectas y paralelas."},
+ "Las filas parecen algo inclinadas, unas hacia un lado y otras hacia el otro, como cuñas alternas.\n\n"
+ "Todas las filas son rectas y paralelas. En la página siguiente el efecto es más fuerte."},
 {30, "Ilusión del muro de la cafetería", "Richard Gregory y Priscilla Heard", 1979,
- "Richard Gregory y Priscilla Heard la describieron en 1979; un colaborador de su laboratorio, Steve "
- "Simpson, la había visto en la pared de una cafetería de Bristol.\n\n"
- "El tablero anterior también tiene líneas entre las filas, pero negras. La diferencia es el color de "
- "la línea: aquí es gris, como el mortero de una pared, y la ilusión es más fuerte."},
+ "Las líneas grises que separan las filas son rectas y paralelas, pero parecen inclinadas y forman "
+ "cuñas alternas.\n\n"
+ "Richard Gregory y Priscilla Heard la describieron en 1979 a partir de la pared de una cafetería de "
+ "Bristol. Con las líneas grises del mortero, el efecto es más fuerte que en la página anterior."},
 {31, "El muro de la cafetería en círculo", "", 0,
  "Si el muro de la cafetería se curva formando anillos, las líneas grises parecen una espiral. Son círculos: "
  "siga una de ellas con el puntero del ratón y volverá al punto de partida.\n\n"
@@ -613,8 +613,9 @@ constexpr Construction kConstructions[] = {
 {1, "Tres figuras de 22,4 × 5,6 unidades bajo el texto, en tres grupos separados. Müller-Lyer: dos líneas de 4 unidades con aletas "
     "de 0,9 a 35°. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
     "0,44; seis círculos de 0,704 con centros a 1,64 (0,23 de hueco entre vecinos) y ocho de 0,2 a 0,76; "
-    "entre las dos flores quedan 2,07 unidades, más que el diámetro de un círculo grande (1,41), y de la "
-    "flor pequeña al abanico de Hering, 4,39, más del doble. Hering: 40 rayos de 0,022 unidades de grueso "
+    "entre las dos flores quedan 1,7 unidades, más que el diámetro de un círculo grande (1,41). Los "
+    "tres grupos quedan a distancias iguales: 2,9 unidades de las flechas a la flor grande y de la flor "
+    "pequeña al abanico, 1,7 veces el hueco entre las flores. Hering: 40 rayos de 0,022 unidades de grueso "
     "en un rectángulo de 3,2 × 5,1, que empiezan a 0,22 del centro (un pequeño círculo libre), y dos "
     "rectas rojas paralelas a 1,4 unidades, una a cada lado del centro."},
 {9, "Como en J. M. Baldwin (1895): dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una "
@@ -651,8 +652,9 @@ constexpr Construction kConstructions[] = {
      "grosor (0,058) y a la misma distancia (0,9 del centro)."},
 {21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
      "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
-     "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo puro de 3,2 "
-     "unidades de lado y 2,5 píxeles de grueso a tamaño de lectura (unas 0,065 unidades)."},
+     "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
+     "unidades de lado y 1,65 píxeles de grueso a tamaño de lectura (unas 0,04 unidades), en un rojo "
+     "oscuro (200, 0, 0)."},
 {22, "Como en Ehrenstein (1925): 25 círculos concéntricos negros de 0,038 unidades de grueso, uno cada "
      "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo puro de 3,4 unidades de lado (el 58 % "
      "del diámetro) y 2,5 píxeles de grueso a tamaño de lectura (unas 0,065 unidades), cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "
@@ -670,16 +672,17 @@ constexpr Construction kConstructions[] = {
      "siguiente, de modo que las casillas de un color forman brazos de espiral continuos que giran en el "
      "mismo sentido que las hebras. El fondo acaba justo fuera del último anillo. El disco ocupa el 86 % "
      "del alto libre a la derecha del texto."},
-{25, "Como en la cuerda torcida de J. Fraser (1908): ocho cuerdas horizontales de 11,2 unidades de largo "
-     "y 0,26 de grueso, a 0,52 de distancia entre ejes, sobre un fondo gris medio (128) de 12 × 4,6 "
-     "unidades. Cada cuerda alterna hebras negras y blancas de 0,26 unidades inclinadas 45°; las cuerdas "
-     "vecinas, con la inclinación contraria. La figura ocupa el 95 % de su espacio bajo el texto."},
+{25, "Como en la cuerda torcida de J. Fraser (1908): once cuerdas horizontales de 11,2 unidades de largo "
+     "y 0,26 de grueso, a 0,39 de distancia entre ejes (0,13 de gris entre cuerdas vecinas), sobre un fondo gris medio (128) de 12 × 4,6 "
+     "unidades. Cada cuerda alterna hebras negras y blancas de 0,26 unidades a lo largo de la cuerda, cuyos "
+     "bordes forman con ella un ángulo pequeño, de 27° (cada hebra se desplaza dos grosores de cuerda "
+     "de un borde al otro); las cuerdas vecinas, con la inclinación contraria. La figura ocupa el 95 % de su espacio bajo el texto."},
 {26, "Una línea oblicua de 0,09 unidades de grueso que cruza muy inclinada, a 35° de la vertical (sube "
      "1,43 unidades por cada una hacia la derecha), por detrás de una franja gris (176) vertical de 1,4 "
      "unidades de ancho y 7,6 de alto; cuanto más agudo es el ángulo entre línea y franja, mayor es la "
      "ilusión. Cada tramo se extiende 2 unidades a un lado de la franja. A la derecha, A es la "
      "prolongación exacta del tramo izquierdo y B, paralela a ella, va 0,30 unidades más abajo, donde la "
-     "ilusión sitúa la prolongación. La figura, de 6,4 × 7,6 unidades, a la derecha del texto."},
+     "ilusión sitúa la prolongación. La figura, de 6,4 × 7,6 unidades, a la derecha del texto, empieza por debajo de la línea del título."},
 {28, "Dos variantes de la figura de la página 26, lado a lado: la misma línea de 0,08 unidades de "
      "grueso, a 35° de la vertical, interrumpida por una franja de 1,4 unidades de la que solo se dibujan "
      "trozos de sus bordes, de 1,5 unidades. A la izquierda, los trozos que forman ángulos agudos con la "

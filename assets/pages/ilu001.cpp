@@ -12,16 +12,16 @@ namespace assets {
 void ilu001(Page& page)
 {
     using namespace motif;
-    // Three groups, each with air round it: the Müller-Lyer pair, the two flowers (2.07 units
-    // apart) and Hering's fan, twice that gap away from the small flower, so it does not read as
-    // part of the fan's figure.
+    // Three groups with even gaps between them: the Müller-Lyer pair, the two flowers (1.7 units
+    // apart, so they read as one pair) and Hering's fan. Each gap between groups is 2.9 units, 1.7
+    // times the gap between the flowers.
     Figure f = page.figure(Arrangement::TextTop, 22.4, 5.6);
     mullerLyer(f, QPointF(-10.4, -1.1), 4, 0.9, 35, false, 0.09);
     mullerLyer(f, QPointF(-10.4, 1.3), 4, 0.9, 35, true, 0.09);
     // Page 11's two flowers at four fifths of their size: a clear gap between neighbouring circles,
     // and more than a large circle's width between the two flowers.
-    ebbinghaus(f, QPointF(-2.5, 0), 0.44, 6, 0.704, 1.64, kGold, kBlue);
-    ebbinghaus(f, QPointF(2.65, 0), 0.44, 8, 0.2, 0.76, kGold, kBlue);
+    ebbinghaus(f, QPointF(-0.64, 0), 0.44, 6, 0.704, 1.64, kGold, kBlue);
+    ebbinghaus(f, QPointF(4.144, 0), 0.44, 8, 0.2, 0.76, kGold, kBlue);
     // Hering's fan: forty thin rays, stopped short of the centre so they do not merge into a blot
     // there; the close, steep rays near the middle are what bow the two red parallels apart.
     // Its foot stays clear of "continúa" below it.

@@ -12,7 +12,8 @@ namespace assets {
 void ilu020(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 10, 5.4);
+    // Lowered as on page 19, so that the tips of the fans stand as clear of the text as the rays there.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 95, 0, 0), 10, 5.4);
     const QColor grey(0x40, 0x40, 0x40);
     for (int i = -10; i <= 10; ++i) {
         const double y = i * 0.27;

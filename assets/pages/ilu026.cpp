@@ -23,7 +23,9 @@ constexpr double kDecoy = 0.30;     // how much lower, down the page
 void ilu026(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextLeft, 6.4, 7.6, 2600);
+    // The top of its space lowered by about 0.4 units (the figure 5 % smaller): the band and label A
+    // start below the title line, not level with it; the foot stays where it was, clear of "continúa".
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextLeft, 2600).adjusted(0, 150, 0, 0), 6.4, 7.6);
     const double rise = 1 / std::tan(kFromVertical);  // units up for every unit across
     auto yAt = [&](double x) { return -rise * x; };  // through the middle of the band
     const double h = kBand / 2, end = h + kReach;

@@ -277,18 +277,21 @@ TEST(FigureMeasures, PoggendorffVariantsContinueTheirLinesExactly)
     }
 }
 
-// Page 1: three figures side by side, and the small Ebbinghaus flower belongs with its partner:
-// Hering's fan stands at least twice as far from it as the large flower does.
-TEST(FigureMeasures, OverviewFlowersStandApartFromHeringsFan)
+// Page 1: three groups side by side, the two Ebbinghaus flowers read as one pair: each gap between
+// groups (Müller-Lyer to the large flower, the small flower to Hering's fan) is at least one and a
+// half times the gap between the two flowers.
+TEST(FigureMeasures, OverviewShowsThreeEvenlySpacedGroups)
 {
     const QImage image = renderedFigures(1);
     std::vector<Patch> blue = patches(image, qRgb(0x23, 0x55, 0xA8));
     ASSERT_EQ(blue.size(), 14u);
     // Six large circles first (sorted by area), then the eight small ones.
-    double largeRight = 0, smallLeft = image.width(), smallRight = 0, top = image.height(), bottom = 0;
+    double largeLeft = image.width(), largeRight = 0, smallLeft = image.width(), smallRight = 0;
+    double top = image.height(), bottom = 0;
     for (size_t i = 0; i < blue.size(); ++i) {
         const double r = std::sqrt(blue[i].area / M_PI);
         if (i < 6) {
+            largeLeft = std::min(largeLeft, blue[i].centre.x() - r);
             largeRight = std::max(largeRight, blue[i].centre.x() + r);
             top = std::min(top, blue[i].centre.y() - r), bottom = std::max(bottom, blue[i].centre.y() + r);
         } else {
@@ -296,18 +299,22 @@ TEST(FigureMeasures, OverviewFlowersStandApartFromHeringsFan)
             smallRight = std::max(smallRight, blue[i].centre.x() + r);
         }
     }
-    // The fan: the first inked column right of the small flower, across the flowers' height.
-    int fan = image.width();
-    for (int x = int(smallRight) + 2; x < image.width() && fan == image.width(); ++x)
-        for (int y = int(top); y <= int(bottom); ++y)
-            if (qGray(image.pixel(x, y)) < 200) {
-                fan = x;
-                break;
-            }
-    ASSERT_LT(fan, image.width()) << "no fan right of the flowers";
-    const double between = smallLeft - largeRight, toFan = fan - smallRight;
-    EXPECT_GT(between, 0);
-    EXPECT_GE(toFan, 2 * between) << "the small flower reads as part of Hering's fan " << largeRight << " " << smallLeft << " " << smallRight << " " << fan;
+    // The nearest inked column on one side of the flowers, across their height.
+    auto inked = [&](int from, int step) {
+        for (int x = from; x >= 0 && x < image.width(); x += step)
+            for (int y = int(top); y <= int(bottom); ++y)
+                if (qGray(image.pixel(x, y)) < 200)
+                    return x;
+        return -1;
+    };
+    const int arrows = inked(int(largeLeft) - 2, -1), fan = inked(int(smallRight) + 2, 1);
+    ASSERT_GE(arrows, 0) << "no Müller-Lyer figure left of the flowers";
+    ASSERT_GE(fan, 0) << "no fan right of the flowers";
+    const double flowers = smallLeft - largeRight, toArrows = largeLeft - arrows, toFan = fan - smallRight;
+    EXPECT_GT(flowers, 0);
+    EXPECT_GE(toArrows, 1.5 * flowers) << "the arrows crowd the large flower";
+    EXPECT_GE(toFan, 1.5 * flowers) << "the small flower reads as part of Hering's fan";
+    EXPECT_NEAR(toArrows, toFan, 0.15 * flowers) << "the groups are not evenly spaced";
 }
 
 // Rubin's vase (pages 43 and 46): its rim and foot lie on the black field's top and bottom edges;
@@ -340,24 +347,43 @@ TEST(FigureMeasures, RubinVaseIsAClosedWhiteShape)
     }
 }
 
-// Pages 21 and 22: the red square's sides are at least two pixels wide at the reader's size, so
-// they stay apart from the black lines they cross or run along.
+// Pages 21 and 22: the red square's sides show at the reader's size, apart from the black lines
+// they cross or run along. On page 21 they stay thin (a dark red line of 1.5 to 1.8 pixels), or the
+// square is too stiff for the rays to bend; page 22's square is wider against its black rings.
 TEST(FigureMeasures, RedSquareOnRaysAndRingsShowsAtTheReadersSize)
 {
-    for (int page : {21, 22}) {
-        SCOPED_TRACE(testing::Message() << "page " << page);
-        const QImage image = renderedFigures(page);
-        const std::vector<Patch> red = patches(image, qRgb(0xFF, 0, 0));
-        ASSERT_FALSE(red.empty()) << "no pure red square";
-        // Across the square's left side, half way down it.
+    struct Case {
+        int page;
+        QRgb colour;
+        double least, most;  // the width of a side, in pixels of the reader's page
+    };
+    for (const Case& c : {Case{21, qRgb(200, 0, 0), 1.5, 1.8}, Case{22, qRgb(0xFF, 0, 0), 2.0, 3.0}}) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page);
+        const QImage image = renderedFigures(c.page);
+        const std::vector<Patch> red = patches(image, c.colour);
+        ASSERT_FALSE(red.empty()) << "no red square";
+        // Across the square's left side, on the rows round its middle; the side's width counts its
+        // antialiased edges by their share of red, and the median leaves out the rows where a ray
+        // runs along the side.
         const QPoint centre = red[0].centre.toPoint();
-        int x = 0;
-        while (x < centre.x() && !near(image.pixel(x, centre.y()), qRgb(0xFF, 0, 0)))
-            ++x;
-        int width = 0;
-        while (x + width < centre.x() && near(image.pixel(x + width, centre.y()), qRgb(0xFF, 0, 0)))
-            ++width;
-        EXPECT_GE(width * 632.0 / image.width(), 2) << "the square's sides are thinner than two pixels";
+        std::vector<double> widths;
+        for (int y = centre.y() - 30; y <= centre.y() + 30; ++y) {
+            int x = 0;
+            while (x < centre.x() && !near(image.pixel(x, y), c.colour))
+                ++x;
+            double w = 0;
+            for (int i = std::max(0, x - 3); i < x + 12 && i < centre.x(); ++i) {
+                const QRgb p = image.pixel(i, y);
+                if (qRed(p) > qGreen(p) + 60)
+                    w += std::clamp((255.0 - qGreen(p)) / 255.0, 0.0, 1.0);
+            }
+            widths.push_back(w);
+        }
+        std::nth_element(widths.begin(), widths.begin() + widths.size() / 2, widths.end());
+        const double width = widths[widths.size() / 2];
+        const double pixels = width * 632.0 / image.width();
+        EXPECT_GE(pixels, c.least) << "the square's sides are too thin";
+        EXPECT_LE(pixels, c.most) << "the square's sides are too thick";
     }
 }
 
