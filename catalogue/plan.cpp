@@ -514,7 +514,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El disco central parece flotar y deslizarse sobre el fondo cuando mueve un poco los ojos o la cabeza.\n\n"
  "El disco y el fondo tienen rectángulos en direcciones perpendiculares. Cada rectángulo solo señala "
  "bien el movimiento a lo ancho, no a lo largo: al mover los ojos, el disco y el fondo parecen moverse "
- "de forma distinta y se separan. Hajime Ouchi publicó la figura en un libro de diseños en 1973."},
+ "de forma distinta y se separan. Hajime Ouchi publicó la figura en 1973 en un libro de diseños, que se editó en inglés en 1977."},
 {102, "Habitación de Ames", "Adelbert Ames", 1946,
  "Vista por la mirilla, la habitación parece rectangular, y las dos personas del fondo, un enano y un gigante. "
  "En la habitación real, las dos personas miden lo mismo.\n\n"
