@@ -460,11 +460,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
  "A la izquierda, una mariposa nocturna contra el cielo. A la derecha, la misma mariposa, con las "
- "mismas manchas, está posada en la corteza con la cabeza hacia arriba: búsquela. Está algo a la derecha "
- "del centro de la corteza y un poco más abajo.\n\n"
+ "mismas manchas, está posada en la corteza con la cabeza hacia arriba: búsquela. (Si no la encuentra: está algo a la "
+ "derecha del centro de la corteza y un poco más abajo.)\n\n"
  "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y pasan por encima de su "
- "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Solo la delatan la "
- "simetría de sus alas y una fina sombra bajo ellas. Muchos animales se esconden así."},
+ "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Solo la delatan una "
+ "fina sombra bajo las alas y, cuando ya se sabe dónde está, la simetría de sus manchas. Muchos animales se esconden así."},
 {93, "Mezcla óptica", "", 0,
  "Puntos amarillos sobre un fondo rojo, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
@@ -477,8 +477,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "sobre una bola: el tablero parece abombarse hacia usted."},
 {95, "El ojo compara", "", 0,
  "Muchas de estas ilusiones nacen de lo mismo: el ojo no mide la luz, compara cada superficie con sus vecinas "
- "y con la luz que cree que la ilumina.\n\n"
- "Así reconocemos una hoja blanca tanto al sol como a la sombra.\n\n"
+ "y con la luz que cree que la ilumina; así reconocemos una hoja blanca tanto al sol como a la sombra.\n\n"
  "A la izquierda, los dos cuadrados grises son iguales, pero el que está sobre negro parece más claro. A la derecha, en "
  "los cruces de las calles blancas aparecen manchas grises que desaparecen al mirarlas (rejilla de Hermann)."},
 
@@ -521,8 +520,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La habitación está deformada (abajo a la izquierda, su planta; de trazos, la habitación que creemos ver; en rojo, las visuales): el rincón izquierdo está el doble de lejos que el derecho y es el doble de alto. Desde la mirilla los dos "
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
- "Pulse “oscilar” y fije la mirada en el centro de la figura: salta muy deprisa a un lado y a otro, casi "
- "lo que separa dos anillos. Pulse “parar” para detenerla.\n\n"
+ "Pulse “oscilar” y fije la mirada en el centro: la figura salta muy deprisa de un lado a otro, "
+ "una distancia casi igual a la que separa dos anillos. Pulse “parar” para detenerla.\n\n"
  "A la izquierda y a la derecha del centro, cada anillo cae donde estaba su vecino; arriba y abajo, se desliza a lo largo de sí "
  "mismo. En esas cuatro zonas los anillos se ven quietos; en las diagonales tiemblan, y aparecen cuatro aspas fantasmales, "
  "como las hélices de un avión, que no se están quietas."},
