@@ -7,6 +7,7 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/xvfb.sh"
 actions=${SOAK_ACTIONS:-5000}
 x11_seconds=${SOAK_X11_SECONDS:-60}
 asan="$build/asan-soak"
@@ -33,7 +34,7 @@ unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS QT_QPA_PLATFORM
 echo "-- the real program in Xvfb with openbox, ${x11_seconds} s of clicks and keys"
 "$build/tests/soak/soak_targets" > "$build/tests/soak/targets.tsv"
 seed=$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c '
+in_xvfb "-screen 0 1280x1024x24 -dpi 96" bash -c '
   openbox >/dev/null 2>&1 & wm=$!
   sleep 1
   bash "$0" "$@"; code=$?
