@@ -199,11 +199,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "las barras parecen inclinadas; si en cada hueco se alternan, una arriba y otra abajo, "
  "se anulan y parecen rectas. Pulse “iniciar” para alternar los dibujos y “parar” para detener la alternancia."},
 {40, "Correcciones ópticas del Partenón", "", 0,
- "Una columna recta parece más delgada en el centro, y un suelo plano muy largo parece hundido. "
+ "Desde la Antigüedad se dice que una columna recta parece más delgada en el centro, y que un suelo plano "
+ "muy largo parece hundido. "
  "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
- "para que, según Vitruvio, el templo se viera recto. En el dibujo las curvas están exageradas, tanto que "
+ "para que, como explica Vitruvio, el templo se viera recto. En el dibujo las curvas están exageradas, tanto que "
  "las columnas se ensanchan por debajo de la mitad; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
@@ -253,7 +254,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {49, "Triángulo de Kanizsa", "Gaetano Kanizsa", 1955,
  "Vemos un triángulo blanco, más blanco que el fondo, tapando tres círculos negros y otro triángulo. "
  "Sin embargo, ese triángulo no está dibujado: sus bordes no existen.\n\n"
- "El ojo prefiere una figura que tapa a otras antes que tres círculos mordidos por casualidad."},
+ "El ojo prefiere una figura que tapa otras antes que tres círculos mordidos que, por casualidad, "
+ "quedan alineados."},
 {50, "Triángulo de Penrose", "Lionel y Roger Penrose", 1958,
  "Cada esquina de este triángulo es correcta, pero el objeto entero no puede existir. Oscar Reutersvärd "
  "dibujó una figura así por primera vez en 1934; los Penrose la publicaron, sin conocerla, en 1958.\n\n"
@@ -698,10 +700,10 @@ constexpr Construction kConstructions[] = {
      "(136), entre el negro y el blanco de las baldosas."},
 
 // ---- pages 31-58 ----
-{31, "Como en los muros de la cafetería en espiral de A. Kitaoka, en coordenadas log-polares: nueve "
+{31, "Como en los muros de la cafetería en espiral de A. Kitaoka, en coordenadas log-polares: siete "
      "anillos concéntricos de 36 baldosas negras y blancas alternas hasta un radio exterior de 3,05 unidades; "
      "cada anillo es el anterior ampliado 1,19 veces (su alto es el arco de una baldosa en su radio medio), "
-     "de modo que todas las baldosas son casi cuadradas, desde el anillo interior (radio 0,63) hasta el "
+     "de modo que todas las baldosas son casi cuadradas, desde el anillo interior (radio 0,90) hasta el "
      "borde. Líneas de mortero gris (110) de un octavo del alto de su anillo, nunca menos de 0,04 unidades "
      "(unos 2 píxeles a tamaño de lectura), también alrededor del primer y del último anillo. Cada anillo "
      "está girado media baldosa más que el anterior, siempre en el mismo sentido (el desplazamiento de medio "
@@ -763,12 +765,13 @@ constexpr Construction kConstructions[] = {
      "negro de 2 píxeles a tamaño de lectura rodea el campo y cierra la copa arriba y abajo."},
 {47, "Un solo contorno cerrado, según el dibujo de Fliegende Blätter (1892) que reprodujo Jastrow (1899): "
      "una cabeza redondeada, tan alta como ancha, cuyo extremo derecho es un hocico redondeado con una "
-     "muesca (la boca del conejo) justo debajo de la punta; de la muesca, una sola curva convexa baja por "
+     "muesca (la boca del conejo) justo debajo de la punta, a algo menos de la mitad de la altura de la cabeza; de la muesca, una sola curva convexa baja por "
      "la barbilla y la mejilla hasta el fondo de la cabeza y sube por la garganta, sin cuello ni corte "
      "recto. A la izquierda, dos lóbulos de punta redondeada y algo levantada (el pico del pato, las orejas "
-     "del conejo), separados por una rendija estrecha que acaba en la cabeza; el de arriba mide unas 2,2 "
+     "del conejo), cada uno una vez y media más ancho en la base que en la punta, separados por una "
+     "rendija que se abre en una V estrecha hacia las puntas y acaba en la cabeza; el de arriba mide unas 2,2 "
      "unidades desde el fondo de la rendija y el de abajo unas 1,6, tres cuartos del de arriba; el de "
-     "arriba se une a la coronilla por una ligera hondonada, donde nacen las orejas del conejo. Un ojo negro por encima y a la derecha del final de la rendija. Solo "
+     "arriba se une a la coronilla por una hondonada cóncava de unas 0,15 unidades, donde nacen las orejas del conejo. Un ojo negro por encima y a la derecha del final de la rendija. Solo "
      "curvas, sin ángulos salvo la muesca de la boca."},
 {48, "Cinco filas de una unidad de alto, en un rectángulo de 12,5 × 5 unidades. Cada flecha tiene un "
      "astil de 1,5 unidades de largo y una fila de alto, y una punta triangular de una unidad de largo cuyas "

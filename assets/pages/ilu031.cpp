@@ -13,7 +13,7 @@ namespace assets {
 // inside it (in tiles). Every ring is as high as its tiles are long at its middle, so each ring is
 // the one inside it scaled up, and the tiles stay square from the centre to the rim.
 namespace {
-constexpr int kRings = 9;
+constexpr int kRings = 7;
 constexpr int kTiles = 36;
 constexpr double kTurnPerRing = 0.5;
 }  // namespace

@@ -69,15 +69,17 @@ void ilu040(Page& page)
         // The shaft runs up to the foot of the echinus, where it is narrowest and the capital's
         // cushion takes over from it.
         const double shaft = height - 0.23;
+        // The foot is cut along the floor's curve, so that no light sliver shows under the outer
+        // edge of a column standing on the slope; the sides take that curve up with them, fading out
+        // towards the capital.
+        auto side = [&](double px, double t) { return QPointF(px, foot - shaft * t + (floorAt(px) - foot) * (1 - t)); };
         QPolygonF col;
-        for (int k = 0; k <= 24; ++k) {
-            const double t = k / 24.0;
-            col << QPointF(x - halfWidth(t), foot - shaft * t);
-        }
-        for (int k = 24; k >= 0; --k) {
-            const double t = k / 24.0;
-            col << QPointF(x + halfWidth(t), foot - shaft * t);
-        }
+        for (int k = 0; k <= 24; ++k)
+            col << side(x - halfWidth(k / 24.0), k / 24.0);
+        for (int k = 24; k >= 0; --k)
+            col << side(x + halfWidth(k / 24.0), k / 24.0);
+        for (int k = 1; k < 8; ++k)
+            col << side(x + footRadius - 2 * footRadius * k / 8, 0);
         f.polygon(col);
         // The Doric capital: the echinus, a cushion that flares from the top of the shaft out to
         // nearly the abacus's width, and on it the abacus, a square slab.

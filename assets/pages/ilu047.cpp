@@ -14,25 +14,29 @@ namespace ilu047_detail {
 // The one closed outline of the figure, in units (y down): from the bottom of the head up the
 // throat, along the lower bill (the rabbit's lower ear), back along the slit, out along the upper
 // bill, over the crown and the forehead to the rabbit's snout, past its mouth, round the chin and
-// the cheek back to the bottom. The lower lobe is three quarters as long as the upper one; the
-// upper one meets the round crown in a slight hollow, where the rabbit's ears start.
+// the cheek back to the bottom. The lower lobe is three quarters as long as the upper one; each
+// lobe is half as wide again at its base as at its tip, which turns up a little, and the slit
+// between them opens towards the tips. The upper lobe meets the round crown in a clear hollow,
+// where the rabbit's ears start.
 QPainterPath outline()
 {
     QPainterPath p(QPointF(0.6, 1.42));
     p.cubicTo(0.0, 1.4, -0.32, 0.9, -0.72, 0.58);           // the duck's throat, the rabbit's nape
-    p.cubicTo(-1.15, 0.3, -1.6, 0.22, -1.92, 0.08);          // under the lower bill
-    p.cubicTo(-2.22, -0.05, -2.2, -0.37, -1.92, -0.34);     // its rounded, slightly upturned tip
-    p.cubicTo(-1.5, -0.31, -1.05, -0.3, -0.72, -0.3);       // back along the slit
-    p.quadTo(-0.58, -0.36, -0.72, -0.42);                   // the corner of the open bill
-    p.cubicTo(-1.3, -0.48, -2.0, -0.56, -2.45, -0.76);      // out under the upper bill
-    p.cubicTo(-2.85, -0.92, -2.82, -1.34, -2.45, -1.32);    // its rounded tip, a little higher
-    p.cubicTo(-1.8, -1.3, -1.0, -1.22, -0.55, -1.25);       // back along its top, down into a hollow
-    p.cubicTo(-0.3, -1.6, 0.85, -1.95, 1.75, -1.45);        // where the ears start; the round crown
-    p.cubicTo(2.35, -1.05, 2.62, -0.4, 2.58, 0.05);         // the forehead, down to the snout
-    p.cubicTo(2.56, 0.27, 2.44, 0.36, 2.28, 0.36);          // the snout's rounded tip
-    p.lineTo(1.98, 0.46);                                   // the mouth, a notch under it
-    p.lineTo(2.2, 0.58);
-    p.cubicTo(2.18, 1.12, 1.35, 1.44, 0.6, 1.42);           // the chin and the cheek, round to the bottom
+    p.cubicTo(-1.15, 0.5, -1.6, 0.14, -1.95, 0.08);           // under the lower bill, narrowing
+    p.cubicTo(-2.25, 0.04, -2.27, -0.44, -1.95, -0.44);     // its rounded tip, turned up a little
+    p.cubicTo(-1.5, -0.42, -0.95, -0.34, -0.7, -0.32);      // back along the slit, which closes
+    p.quadTo(-0.52, -0.36, -0.68, -0.46);                   // towards the corner of the open bill
+    p.cubicTo(-1.05, -0.66, -2.0, -0.84, -2.45, -0.93);      // out under the upper bill
+    p.cubicTo(-2.87, -1.02, -2.85, -1.5, -2.45, -1.49);     // its rounded tip, turned up a little
+    p.cubicTo(-1.9, -1.48, -1.3, -1.42, -0.95, -1.43);       // back along its top, widening
+    p.cubicTo(-0.75, -1.42, -0.62, -1.27, -0.42, -1.28);    // down into a hollow, where the ears
+    p.cubicTo(-0.2, -1.29, -0.1, -1.75, 0.55, -1.85);       // start, and up over the round crown
+    p.cubicTo(1.1, -1.93, 1.45, -1.65, 1.75, -1.45);
+    p.cubicTo(2.35, -1.05, 2.62, -0.75, 2.6, -0.4);          // the forehead, down to the snout
+    p.cubicTo(2.58, -0.18, 2.46, -0.1, 2.3, -0.1);           // the snout's rounded tip
+    p.lineTo(2.0, 0.0);                                      // the mouth, a notch under it
+    p.lineTo(2.22, 0.12);
+    p.cubicTo(2.3, 1.0, 1.4, 1.44, 0.6, 1.42);             // the chin and the cheek, round to the bottom
     p.closeSubpath();
     return p;
 }

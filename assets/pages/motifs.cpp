@@ -99,7 +99,8 @@ void rubinVase(Figure& f, QPointF centre, double scale)
     // cubic Bézier segments), so the profile has no corners.
     const QPointF profile[] = {
         {1.62, -3.00},                                // top of the forehead: the rim
-        {1.50, -2.55}, {1.33, -2.00}, {1.16, -1.45},  // the forehead slopes forward
+        {1.38, -2.74}, {1.23, -2.36},                 // the forehead: round, from the top of
+        {1.16, -1.95}, {1.13, -1.55},                 // the head, then nearly upright
         {1.10, -1.22},                                // the brow
         {1.20, -1.02},                                // the eye
         {1.06, -0.78}, {0.80, -0.36},                 // the bridge and the tip of the nose
