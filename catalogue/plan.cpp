@@ -314,8 +314,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "más oscura junto a su vecina más clara, como si tuviera un degradado.\n\n"
  "Es el mismo refuerzo de los bordes que produce las bandas de Mach."},
 {62, "Ilusión de Cornsweet", "Tom Cornsweet", 1970,
- "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: a su izquierda el gris "
- "se aclara poco a poco hacia él, y a su derecha se oscurece hacia él.\n\n"
+ "Las dos mitades del rectángulo tienen el mismo gris que el fondo. Solo en el centro hay un borde: a "
+ "su izquierda el gris se aclara hacia él, y a su derecha se oscurece hacia él.\n\n"
  "Ese borde basta para que toda la mitad izquierda parezca más clara. Tape el centro con un dedo y la "
  "diferencia desaparece.\n\n"
  "Antes lo describieron Kenneth Craik, hacia 1940, y Vivian O’Brien, que lo publicó en 1958; por eso "
@@ -801,10 +801,11 @@ constexpr Construction kConstructions[] = {
 {61, "Ocho franjas verticales iguales, cada una de un gris uniforme, en escalones iguales del 25 al 225: "
      "la más clara sigue distinguiéndose del blanco de la página. La escalera ocupa todo el ancho de la "
      "página bajo el texto."},
-{62, "Rectángulo de 11 × 3,6 unidades del mismo gris (128) de punta a punta salvo junto al borde central. A "
-     "cada lado del borde, una rampa que ocupa el 40 % de su mitad: a la izquierda sube hasta 183 (128 + 55) "
-     "y a la derecha baja hasta 73 (128 − 55), con perfil cuadrático, de modo que las dos mitades son "
-     "exactamente simétricas (una prueba lo mide)."},
+{62, "Rectángulo de 8 × 2,6 unidades de gris 128 sobre un fondo de 11 × 3,6 unidades del mismo gris, de modo "
+     "que sus extremos no se distinguen del fondo. A cada lado del borde central, una rampa que ocupa la "
+     "cuarta parte de su mitad (1 unidad): a la izquierda sube hasta 183 (128 + 55) y a la derecha baja hasta "
+     "73 (128 − 55), con caída casi exponencial (e^−3 a lo largo de la rampa), de modo que las dos mitades "
+     "son exactamente simétricas (una prueba lo mide)."},
 {63, "Rejilla de Hermann: 7 × 7 cuadrados negros sobre blanco, que dejan 6 × 6 = 36 cruces interiores, en un "
      "campo de 5,8 × 5,8 unidades; cuadrados de 0,64 unidades y calles de 0,17, 0,26 veces el lado del "
      "cuadrado."},
@@ -857,7 +858,8 @@ constexpr Construction kConstructions[] = {
 {77, "Sesenta y cuatro franjas verticales de 11/64 de unidad (unos 9 píxeles al tamaño de lectura), "
      "rojo (240, 20, 20) y verde (20, 140, 20) saturados y alternos, de la misma luminancia relativa "
      "(0,19; una prueba la mide en la página dibujada, con el ancho de las franjas). En el centro, una "
-     "diana de once anillos del mismo ancho que las franjas, verde el exterior y verde el disco central."},
+     "diana de once anillos del mismo ancho que las franjas, verde el exterior y verde el disco central, "
+     "separada de las franjas por un anillo gris oscuro (40, 40, 40) de 0,03 unidades (1,5 píxeles)."},
 {78, "Red sinusoidal de Campbell y Robson (1968): la frecuencia crece de forma exponencial de izquierda a "
      "derecha, de 1,5 a 96 ciclos a lo ancho del gráfico (unos 3,5 píxeles por ciclo al tamaño de lectura, "
      "para que las rayas más finas no vibren con los píxeles de la pantalla); "
