@@ -316,8 +316,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "más oscura junto a su vecina más clara, como si tuviera un degradado.\n\n"
  "Es el mismo refuerzo de los bordes que produce las bandas de Mach."},
 {62, "Ilusión de Cornsweet", "Tom Cornsweet", 1970,
- "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: a su izquierda el gris "
- "se aclara poco a poco hacia él, y a su derecha se oscurece hacia él.\n\n"
+ "Las dos mitades del rectángulo tienen el mismo gris que el fondo. Solo en el centro hay un borde: a "
+ "su izquierda el gris se aclara hacia él, y a su derecha se oscurece hacia él.\n\n"
  "Ese borde basta para que toda la mitad izquierda parezca más clara. Tape el centro con un dedo y la "
  "diferencia desaparece.\n\n"
  "Antes lo describieron Kenneth Craik, hacia 1940, y Vivian O’Brien, que lo publicó en 1958; por eso "
@@ -327,8 +327,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "su mancha desaparece, pero siguen las de los demás.\n\n"
  "En el centro de la mirada el ojo distingue detalles más finos, y allí la ilusión es más débil."},
 {64, "Rejilla centelleante", "Schrauf, Lingelbach y Wist", 1997,
- "Si se ponen pequeños discos blancos en los cruces de una rejilla gris, dentro de ellos aparecen y "
- "desaparecen puntos negros mientras la mirada recorre la figura.\n\n"
+ "Si se ponen pequeños discos blancos en los cruces de una rejilla gris sobre fondo negro, dentro de "
+ "ellos aparecen y desaparecen puntos negros mientras la mirada recorre la figura.\n\n"
  "Es una variante de la rejilla de Hermann mucho más intensa."},
 {65, "Ilusión de Ehrenstein", "Walter Ehrenstein", 1941,
  "Las líneas se interrumpen antes de llegar al centro. En el hueco vemos un disco más brillante que el "
@@ -347,7 +347,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "con las dos líneas en orden inverso. Ahora el naranja queda fuera: el interior no se tiñe y la figura parece un agujero.\n\n"
  "El color se desborda desde la línea naranja, como una acuarela que se corre."},
 {69, "Asimilación de Bezold", "Wilhelm von Bezold", 1874,
- "Los dos rojos son iguales; con líneas negras, el rojo parece más oscuro, y con líneas blancas, más claro.\n\n"
+ "Los dos rojos son iguales: con líneas negras parece más oscuro; con líneas blancas, más claro.\n\n"
  "Cuando los detalles son finos, el color no contrasta con sus vecinos: se mezcla con ellos."},
 {70, "Ilusión de Munker", "Hans Munker", 1970,
  "Las barras anaranjadas del centro tienen el mismo color a la izquierda y a la derecha. Entre rayas "
@@ -421,10 +421,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "aunque los dos son del mismo tamaño.\n\n"
  "Las superficies claras parecen invadir las oscuras."},
 {85, "Irradiación en un eclipse", "", 0,
- "Un disco claro, tapado en parte por un disco negro sobre fondo negro, deja una medialuna clara, como el "
- "sol en un eclipse. A la derecha está la misma medialuna en negro sobre blanco: las dos son iguales, pero "
- "la clara parece más gruesa y mayor.\n\n"
- "Es la irradiación de la página anterior: el borde claro parece avanzar sobre el negro."},
+ "Un disco blanco, tapado en parte por un disco negro sobre fondo negro, deja una medialuna blanca, "
+ "como el sol en un eclipse. A la derecha está la misma medialuna en negro sobre blanco: las dos son "
+ "iguales, pero la blanca parece más gruesa y mayor.\n\n"
+ "Es la irradiación de la página anterior: el borde blanco parece avanzar sobre el negro."},
 {86, "Cuadrados anidados", "Victor Vasarely", 0,
  "Veinticuatro cuadrados, uno dentro de otro, cada uno un poco más claro que el que lo rodea. Cada "
  "franja tiene un solo gris en toda su superficie, pero a lo largo de las diagonales aparece una "
@@ -803,25 +803,29 @@ constexpr Construction kConstructions[] = {
 {61, "Ocho franjas verticales iguales, cada una de un gris uniforme, en escalones iguales del 25 al 225: "
      "la más clara sigue distinguiéndose del blanco de la página. La escalera ocupa todo el ancho de la "
      "página bajo el texto."},
-{62, "Rectángulo de 11 × 3,6 unidades del mismo gris (128) de punta a punta salvo junto al borde central. A "
-     "cada lado del borde, una rampa que ocupa el 40 % de su mitad: a la izquierda sube hasta 183 (128 + 55) "
-     "y a la derecha baja hasta 73 (128 − 55), con perfil cuadrático, de modo que las dos mitades son "
-     "exactamente simétricas (una prueba lo mide)."},
+{62, "Rectángulo de 8 × 2,6 unidades de gris 128 sobre un fondo de 11 × 3,6 unidades del mismo gris, de modo "
+     "que sus extremos no se distinguen del fondo. A cada lado del borde central, una rampa que ocupa la "
+     "cuarta parte de su mitad (1 unidad): a la izquierda sube hasta 183 (128 + 55) y a la derecha baja hasta "
+     "73 (128 − 55), con caída casi exponencial (e^−3 a lo largo de la rampa), de modo que las dos mitades "
+     "son exactamente simétricas (una prueba lo mide)."},
 {63, "Rejilla de Hermann: 7 × 7 cuadrados negros sobre blanco, que dejan 6 × 6 = 36 cruces interiores, en un "
      "campo de 5,8 × 5,8 unidades; cuadrados de 0,64 unidades y calles de 0,17, 0,26 veces el lado del "
      "cuadrado."},
 {64, "Rejilla centelleante (Schrauf, Lingelbach y Wist, 1997): 10 × 10 cruces de calles grises (128) sobre "
      "negro, a unos 25 píxeles uno de otro al tamaño de lectura; cada calle mide un cuarto de ese paso y en "
      "cada cruce hay un disco blanco de 1,55 veces el ancho de la calle."},
+{65, "Treinta y seis radios negros de 0,04 unidades de grueso (unos 2 píxeles al tamaño de lectura) "
+     "que van de 0,62 a 2,9 unidades del centro, en una figura de 6 × 6 unidades: el hueco central mide "
+     "algo más de la cuarta parte de la longitud de los radios."},
 {67, "Rejilla cuadrada de 21 × 21 líneas negras de 0,024 unidades (algo más de 1 píxel al tamaño de "
      "lectura) separadas 0,3 (unos 15 píxeles); dentro de un círculo de radio 1,65, que no se dibuja, "
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
      "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
 {68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado oscuro (88, 16, 120) "
      "y, pegada a él por dentro, una línea naranja clara y saturada (255, 176, 64), las dos del mismo "
-     "grueso, 0,05 unidades (unos 2,5 píxeles al tamaño de lectura); el contorno ondula en 54 ondas "
-     "pequeñas y regulares de 0,045 unidades de amplitud sobre una forma redondeada de 4,34 unidades de "
-     "ancho y 3,24 de alto; las dos figuras, separadas por 0,8 unidades, dejan blanco alrededor para que el "
+     "grueso, 0,066 unidades (unos 3,5 píxeles al tamaño de lectura); el contorno ondula en 54 ondas "
+     "pequeñas y regulares de 0,045 unidades de amplitud sobre una forma redondeada de 4,56 unidades de "
+     "ancho y 3,4 de alto; las dos figuras, separadas por 0,8 unidades, dejan blanco alrededor para que el "
      "tinte se extienda. A la derecha, la "
      "misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco "
      "puro (una prueba mide el grueso de las líneas y el blanco del interior)."},
@@ -859,7 +863,8 @@ constexpr Construction kConstructions[] = {
 {77, "Sesenta y cuatro franjas verticales de 11/64 de unidad (unos 9 píxeles al tamaño de lectura), "
      "rojo (240, 20, 20) y verde (20, 140, 20) saturados y alternos, de la misma luminancia relativa "
      "(0,19; una prueba la mide en la página dibujada, con el ancho de las franjas). En el centro, una "
-     "diana de once anillos del mismo ancho que las franjas, verde el exterior y verde el disco central."},
+     "diana de once anillos del mismo ancho que las franjas, verde el exterior y verde el disco central, "
+     "separada de las franjas por un anillo gris oscuro (40, 40, 40) de 0,03 unidades (1,5 píxeles)."},
 {78, "Red sinusoidal de Campbell y Robson (1968): la frecuencia crece de forma exponencial de izquierda a "
      "derecha, de 1,5 a 96 ciclos a lo ancho del gráfico (unos 3,5 píxeles por ciclo al tamaño de lectura, "
      "para que las rayas más finas no vibren con los píxeles de la pantalla); "

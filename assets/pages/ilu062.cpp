@@ -10,21 +10,26 @@ namespace assets {
 
 void ilu062(Page& page)
 {
-    // The field is the same grey (128) from end to end but for the border in its middle: each ramp
-    // fades gently over the 40 % of its half nearest the border, up from 128 - 55 on the right and
-    // down from 128 + 55 on the left, so the two halves mirror each other exactly.
-    constexpr int kWidth = 440, kRamp = 88;
-    constexpr double kStep = 55;
-    Figure f = page.figure(Arrangement::TextTop, 11, 3.6);
-    QImage edge(kWidth, 4, QImage::Format_RGB32);
-    for (int x = 0; x < kWidth; ++x) {
-        const double d = std::abs(x + 0.5 - kWidth / 2.0) / kRamp;  // pixel centres, so halves mirror
-        const int step = d < 1 ? int(std::lround(kStep * (1 - d) * (1 - d))) : 0;
-        const int v = 128 + (x < kWidth / 2 ? step : -step);
+    // A rectangle of grey 128 on a surround of the same grey, so that its outer ends vanish and only
+    // the border in its middle tells its halves apart. Each ramp covers the quarter of its half
+    // nearest the border and falls off steeply, near-exponentially, from 128 + 55 on the left and
+    // 128 - 55 on the right to 128, so the two halves mirror each other exactly.
+    constexpr double kFieldWidth = 11, kFieldHeight = 3.6, kWidth = 8, kHeight = 2.6;
+    constexpr int kPixels = 640, kRamp = kPixels / 8;  // a quarter of each half
+    constexpr double kStep = 55, kFall = 3;             // the profile falls by e^-3 across the ramp
+    Figure f = page.figure(Arrangement::TextTop, kFieldWidth, kFieldHeight);
+    page.fillOnly(QColor(128, 128, 128));
+    f.rect(QRectF(-kFieldWidth / 2, -kFieldHeight / 2, kFieldWidth, kFieldHeight));
+    QImage edge(kPixels, 4, QImage::Format_RGB32);
+    for (int x = 0; x < kPixels; ++x) {
+        const double d = std::abs(x + 0.5 - kPixels / 2.0) / kRamp;  // pixel centres, so halves mirror
+        const double fall = (std::exp(-kFall * d) - std::exp(-kFall)) / (1 - std::exp(-kFall));
+        const int step = d < 1 ? int(std::lround(kStep * fall)) : 0;
+        const int v = 128 + (x < kPixels / 2 ? step : -step);
         for (int y = 0; y < 4; ++y)
             edge.setPixel(x, y, qRgb(v, v, v));
     }
-    f.image(QRectF(-5.5, -1.8, 11, 3.6), edge);
+    f.image(QRectF(-kWidth / 2, -kHeight / 2, kWidth, kHeight), edge);
 }
 
 }  // namespace assets

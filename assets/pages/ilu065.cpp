@@ -13,10 +13,14 @@ void ilu065(Page& page)
 {
     using namespace motif;
     Figure f = page.figure(Arrangement::TextLeft, 6, 6, 2600);
-    for (int i = 0; i < 24; ++i) {
-        const double a = 2 * M_PI * i / 24;
+    // 36 thin spokes (about 2 pixels at the reader's size) that stop a little over a fifth of their
+    // length short of the centre: the narrower the gap against the spokes, the brighter the disc.
+    constexpr int kSpokes = 36;
+    constexpr double kInner = 0.62, kOuter = 2.9, kSpoke = 0.04;
+    for (int i = 0; i < kSpokes; ++i) {
+        const double a = 2 * M_PI * i / kSpokes;
         const QPointF d(std::cos(a), std::sin(a));
-        f.bar(d * 0.75, d * 2.8, 0.06, kInk);
+        f.bar(d * kInner, d * kOuter, kSpoke, kInk);
     }
 }
 

@@ -11,7 +11,7 @@ namespace assets {
 void ilu069(Page& page)
 {
     // Its bottom kept clear of "continúa".
-    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), 11, 4.4);
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -170), 11, 4.4);
     // Two panels 0.6 units apart (about 20 pixels at the reader's size), each in a thin mid-grey
     // frame, so that the white lines of the right one end at an edge and not in the white page.
     const QRectF panels[2] = {QRectF(-5.3, -2.2, 5.0, 4.4), QRectF(0.3, -2.2, 5.0, 4.4)};

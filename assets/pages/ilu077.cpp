@@ -20,8 +20,13 @@ void ilu077(Page& page)
         // A hair wider than the stripe, so that no seam shows between neighbours.
         f.rect(QRectF(-kWidth / 2 + i * kStripe, -kHeight / 2, kStripe * 1.02, kHeight));
     }
-    // The target: eleven rings as wide as the stripes, the outermost green, the centre a green disc.
+    // The target: eleven rings as wide as the stripes, the outermost green, the centre a green disc,
+    // parted from the stripes by a thin dark ring (about 1.5 pixels at the reader's size) so that its
+    // green outer ring does not run into the green stripes it meets.
     constexpr int kRings = 11;
+    constexpr double kParting = 0.03;
+    page.fillOnly(QColor(40, 40, 40));
+    f.circle(QPointF(0, 0), kRings * kStripe + kParting);
     for (int i = 0; i < kRings; ++i) {
         page.fillOnly(i % 2 ? red : green);
         f.circle(QPointF(0, 0), (kRings - i) * kStripe);

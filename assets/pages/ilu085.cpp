@@ -10,7 +10,7 @@
 namespace assets {
 namespace {
 
-const QColor kLight(0xFF, 0xF3, 0xC4);
+const QColor kLight(Qt::white);
 
 // A square panel of `ground` with a disc of `disc` partly covered by a disc of the ground colour.
 void eclipse(Canvas& c, const QRectF& panel, const QColor& ground, const QColor& disc)

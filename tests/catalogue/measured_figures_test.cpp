@@ -133,7 +133,8 @@ TEST(MeasuredFigures, VibratingStripesAreNarrowAndOfOneLuminance)
 // Page 68: the watercolour effect. Each shape's outline is two thin lines of one width, a dark
 // purple and a light orange, side by side; the area they enclose is as white as the page. Both
 // lines cover the same area, and where the row through a shape's middle crosses them, each is
-// 1.5 to 4.5 pixels wide at the reader's size.
+// 2.5 to 6 pixels wide at the reader's size: lines of about 3.5 pixels, crossed there on the slope
+// of a wave, which lengthens the run by up to about half.
 TEST(MeasuredFigures, WatercolourOutlinesAreTwoThinLinesOfOneWidthAroundWhite)
 {
     const QImage image = renderedPage(68);
@@ -167,8 +168,8 @@ TEST(MeasuredFigures, WatercolourOutlinesAreTwoThinLinesOfOneWidthAroundWhite)
                 break;
         }
         for (const int run : {purpleRun, orangeRun}) {
-            EXPECT_GE(run / readerPixel, 1.5) << side;
-            EXPECT_LE(run / readerPixel, 4.5) << side;
+            EXPECT_GE(run / readerPixel, 2.5) << side;
+            EXPECT_LE(run / readerPixel, 6.0) << side;
         }
     }
 }

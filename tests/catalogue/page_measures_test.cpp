@@ -67,27 +67,41 @@ TEST(PageMeasures, PatchesThatLookDifferentAreAlike)
     }
 }
 
-// Page 62: the Cornsweet field is one grey (128) at both ends and its two halves mirror each other
-// about the border, lighter on the left exactly as much as darker on the right; only the ramps
-// next to the border, over less than half of each half, differ from 128.
+// Page 62: the Cornsweet rectangle lies on a surround of its own grey (128), which it meets at both
+// ends, and its two halves mirror each other about the border, lighter on the left exactly as much
+// as darker on the right; only the steep ramps next to the border, over a quarter of each of the
+// rectangle's halves, differ from 128.
 TEST(PageMeasures, CornsweetHalvesMirrorEachOther)
 {
     const QImage& image = rendered(62);
     const auto grey = [](QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) < 250; };
-    // The widest run of grey pixels in a row, searched from the bottom up: the field's middle row.
-    int row = -1, left = 0, right = 0;
-    for (int y = image.height() - 1; y > image.height() / 3 && row < 0; --y)
+    // The widest run of grey pixels in a row, or an empty run where none spans half the page.
+    const auto widest = [&](int y) {
         for (int x = 0; x < image.width(); ++x) {
             int end = x;
             while (end < image.width() && grey(image.pixel(end, y)))
                 ++end;
-            if (end - x > image.width() / 2) {
-                row = y - 20, left = x, right = end - 1;  // a little above the bottom edge
-                break;
-            }
+            if (end - x > image.width() / 2)
+                return std::pair(x, end - 1);
             x = end;
         }
-    ASSERT_GE(row, 0) << "no grey field";
+        return std::pair(0, -1);
+    };
+    // The grey field's rows, searched from the bottom up; the measures are taken along its middle row.
+    int top = -1, bottom = -1;
+    for (int y = image.height() - 1; y > image.height() / 3; --y) {
+        const bool wide = widest(y).second >= 0;
+        if (wide && bottom < 0)
+            bottom = y;
+        if (wide)
+            top = y;
+        else if (bottom >= 0)
+            break;
+    }
+    ASSERT_GE(bottom, 0) << "no grey field";
+    const int row = (top + bottom) / 2;
+    const auto [left, right] = widest(row);
+    ASSERT_GE(right, left) << "no grey field";
     // The field's outermost pixels and the few next to the border are blends of their neighbours.
     constexpr int kBlend = 4;
     const int half = (right - left + 1) / 2;
@@ -101,8 +115,14 @@ TEST(PageMeasures, CornsweetHalvesMirrorEachOther)
     }
     EXPECT_EQ(qGray(image.pixel(left + kBlend, row)), 128) << "the left end";
     EXPECT_EQ(qGray(image.pixel(right - kBlend, row)), 128) << "the right end";
-    EXPECT_GT(ramp, half * 35 / 100) << "a ramp too steep to fade gently";
-    EXPECT_LT(ramp, half / 2) << "a ramp reaching the field's ends";
+    // The rectangle is 8 of the surround's 11 units; a quarter of its half is 2/11 of the surround's,
+    // of which the ramp's last, faintest tenth rounds to 128.
+    EXPECT_GT(ramp, half * 14 / 100) << "a ramp too narrow";
+    EXPECT_LT(ramp, half * 20 / 100) << "a ramp reaching too far from the border";
+    // Steeper than a linear (44) or quadratic (35) fall: a fifth of the way out, the step is down
+    // to about 31.
+    const int fifth = qGray(image.pixel(left + half - ramp / 5, row)) - 128;
+    EXPECT_LT(fifth, 34) << "a ramp too gentle near the border";
     EXPECT_GE(qGray(image.pixel(left + half - 2 * kBlend, row)) - 128, 45) << "the border's step is weak";
 }
 
