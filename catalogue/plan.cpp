@@ -316,7 +316,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "más oscura junto a su vecina más clara, como si tuviera un degradado.\n\n"
  "Es el mismo refuerzo de los bordes que produce las bandas de Mach."},
 {62, "Ilusión de Cornsweet", "Tom Cornsweet", 1970,
- "Las dos mitades del rectángulo tienen el mismo gris que el fondo. Solo en el centro hay un borde: a "
+ "Las dos mitades del rectángulo tienen el mismo gris. Solo en el centro hay un borde: a "
  "su izquierda el gris se aclara hacia él, y a su derecha se oscurece hacia él.\n\n"
  "Ese borde basta para que toda la mitad izquierda parezca más clara. Tape el centro con un dedo y la "
  "diferencia desaparece.\n\n"
@@ -803,9 +803,9 @@ constexpr Construction kConstructions[] = {
 {61, "Ocho franjas verticales iguales, cada una de un gris uniforme, en escalones iguales del 25 al 225: "
      "la más clara sigue distinguiéndose del blanco de la página. La escalera ocupa todo el ancho de la "
      "página bajo el texto."},
-{62, "Rectángulo de 8 × 2,6 unidades de gris 128 sobre un fondo de 11 × 3,6 unidades del mismo gris, de modo "
-     "que sus extremos no se distinguen del fondo. A cada lado del borde central, una rampa que ocupa la "
-     "cuarta parte de su mitad (1 unidad): a la izquierda sube hasta 183 (128 + 55) y a la derecha baja hasta "
+{62, "Rectángulo de 11 × 3 unidades de gris 128, con el borde en el centro y de arriba abajo, de modo que "
+     "cada mitad es una región cerrada y sus extremos quedan lejos del borde. A cada lado del borde, una "
+     "rampa de 1 unidad (menos de una quinta parte de su mitad): a la izquierda sube hasta 183 (128 + 55) y a la derecha baja hasta "
      "73 (128 − 55), con caída casi exponencial (e^−3 a lo largo de la rampa), de modo que las dos mitades "
      "son exactamente simétricas (una prueba lo mide)."},
 {63, "Rejilla de Hermann: 7 × 7 cuadrados negros sobre blanco, que dejan 6 × 6 = 36 cruces interiores, en un "

@@ -10,12 +10,13 @@ namespace assets {
 
 void ilu062(Page& page)
 {
-    // A rectangle of grey 128 on a surround of the same grey, so that its outer ends vanish and only
-    // the border in its middle tells its halves apart. Each ramp covers the quarter of its half
-    // nearest the border and falls off steeply, near-exponentially, from 128 + 55 on the left and
-    // 128 - 55 on the right to 128, so the two halves mirror each other exactly.
-    constexpr double kFieldWidth = 11, kFieldHeight = 3.6, kWidth = 8, kHeight = 2.6;
-    constexpr int kPixels = 640, kRamp = kPixels / 8;  // a quarter of each half
+    // A wide rectangle of grey 128 whose two halves differ only at the border in its middle: the
+    // border runs the rectangle's full height, so each half is a closed region. Each ramp covers
+    // one unit on either side of the border and falls off steeply, near-exponentially, from
+    // 128 + 55 on the left and 128 - 55 on the right to 128, so the two halves mirror each other
+    // exactly; the ends of the rectangle lie far from the border.
+    constexpr double kFieldWidth = 11, kFieldHeight = 3, kWidth = 8, kHeight = kFieldHeight;
+    constexpr int kPixels = 640, kRamp = kPixels / 8;  // one unit of the 8 the image spans
     constexpr double kStep = 55, kFall = 3;             // the profile falls by e^-3 across the ramp
     Figure f = page.figure(Arrangement::TextTop, kFieldWidth, kFieldHeight);
     page.fillOnly(QColor(128, 128, 128));
