@@ -5,6 +5,7 @@
 
 #include "figure.h"
 #include "layout.h"
+#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
@@ -24,6 +25,7 @@ void ilu113(Page& page)
     f.circle(QPointF(-3.5, 0), 0.09);
     page.fillOnly(Qt::black);
     f.circle(QPointF(3.5, 0), 0.09);
+    motif::afterimageArrow(f);
 }
 
 }  // namespace assets
