@@ -179,13 +179,13 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "centro de su círculo.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
 {36, "Cuadros inclinados", "Akiyoshi Kitaoka", 0,
- "Un damero de cuadros blancos y negros, con dos cuadraditos del color contrario dentro de las esquinas "
+ "Un damero de cuadros blancos y negros, con un cuadradito del color contrario en dos de las esquinas "
  "de cada cuadro. Las líneas que separan las filas son horizontales y paralelas, pero parecen "
  "inclinadas, una hacia un lado y la siguiente hacia el otro, como si formaran cuñas.\n\n"
  "Compare dos filas vecinas: en una, los cuadraditos están en las esquinas derechas de cada cuadro; "
  "en la otra, en las izquierdas."},
 {37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 1948,
- "Las dos varillas son verticales. La del marco inclinado parece inclinarse hacia el lado contrario al del "
+ "Las dos varillas son verticales. La del marco inclinado parece inclinarse en sentido contrario al "
  "marco; compárela con la del marco recto.\n\n"
  "En la pantalla el efecto es pequeño; en una habitación a oscuras, con el marco como única referencia, "
  "llega a varios grados."},
@@ -204,13 +204,13 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
- "para que, como explica Vitruvio, el templo se viera recto. En el dibujo las curvas están exageradas, tanto que "
+ "para que el templo se viera recto, que es la razón que da Vitruvio para estas correcciones. En el dibujo las curvas están exageradas, tanto que "
  "las columnas se ensanchan por debajo de la mitad; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
- "Las dos aristas rojas miden lo mismo, pero la del rincón parece más larga. Si dos líneas forman en el "
- "ojo imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los "
+ "Las dos aristas rojas miden lo mismo, pero la del rincón parece más larga. Si dos líneas forman en la "
+ "retina imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los "
  "casos, y la discusión sigue abierta."},
 {42, "¿Por qué nos engañan estas figuras?", "", 0,
  "El ojo no mide: compara. A la izquierda compara cada ángulo con su vecino, y los dos tramos de la recta "
@@ -242,8 +242,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "en 1915 para estudiar la figura y el fondo.\n\n"
  "El borde pertenece a la copa o a los perfiles, pero nunca a los dos al mismo tiempo."},
 {47, "Pato o conejo", "Joseph Jastrow", 1899,
- "Mirando hacia la izquierda es un pato con el pico abierto; mirando hacia la derecha, un conejo con las "
- "orejas hacia atrás.\n\n"
+ "Si lo vemos mirar hacia la izquierda, es un pato con el pico abierto; si mira hacia la derecha, un conejo "
+ "con las orejas hacia atrás.\n\n"
  "El dibujo apareció en 1892 en la revista alemana Fliegende Blätter. Joseph Jastrow lo usó en 1899 para "
  "mostrar que ver también es interpretar."},
 {48, "Figura y fondo en un mosaico", "", 0,
@@ -254,8 +254,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {49, "Triángulo de Kanizsa", "Gaetano Kanizsa", 1955,
  "Vemos un triángulo blanco, más blanco que el fondo, tapando tres círculos negros y otro triángulo. "
  "Sin embargo, ese triángulo no está dibujado: sus bordes no existen.\n\n"
- "El ojo prefiere una figura que tapa otras antes que tres círculos mordidos que, por casualidad, "
- "quedan alineados."},
+ "El ojo prefiere una figura que tapa otras antes que tres círculos mordidos y tres ángulos sueltos "
+ "que, por casualidad, quedan alineados."},
 {50, "Triángulo de Penrose", "Lionel y Roger Penrose", 1958,
  "Cada esquina de este triángulo es correcta, pero el objeto entero no puede existir. Oscar Reutersvärd "
  "dibujó una figura así por primera vez en 1934; los Penrose la publicaron, sin conocerla, en 1958.\n\n"
