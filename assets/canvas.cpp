@@ -192,8 +192,11 @@ WrappedText Canvas::textBlock(const QString& s, const TextStyle& style, QPointF 
 {
     WrappedText wrapped = wrapText(s, style, topLeft, width);
     for (const TextLine& line : wrapped.lines)
-        if (!line.text.isEmpty())
-            text(line.baseline, line.text, style);
+        for (const TextRun& run : line.runs) {
+            TextStyle runStyle = style;
+            runStyle.italic = run.italic;
+            text(QPointF(run.x, line.baseline.y()), run.text, runStyle);
+        }
     return wrapped;
 }
 

@@ -1053,7 +1053,12 @@ QStringList paragraphs(const PagePlan& page)
     return fromUtf8(page.text).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
 }
 
-QString plainText(const PagePlan& page)
+QString withoutMarkup(QString text) { return text.remove(QChar(kItalicMark)); }
+
+namespace {
+
+// The paragraphs joined by blank lines, each with its forced line breaks made spaces.
+QString joinedParagraphs(const PagePlan& page)
 {
     QStringList joined;
     for (const QString& p : paragraphs(page)) {
@@ -1062,6 +1067,10 @@ QString plainText(const PagePlan& page)
     }
     return joined.join(QStringLiteral("\n\n"));
 }
+
+}  // namespace
+
+QString plainText(const PagePlan& page) { return withoutMarkup(joinedParagraphs(page)); }
 
 QString planMarkdown()
 {
@@ -1079,7 +1088,8 @@ QString planMarkdown()
         "rótulo verde “teoría 2” abajo a la izquierda está en todas las páginas.\n\n"
         "| Página | Ilusión | Autor | Año | Texto |\n|---:|---|---|---:|---|\n");
     for (const PagePlan& page : kPlan) {
-        QString text = plainText(page);
+        // The italic marks are Markdown's own.
+        QString text = joinedParagraphs(page);
         text.replace(QStringLiteral("\n\n"), QStringLiteral("<br><br>"));
         text.replace(QLatin1Char('|'), QStringLiteral("\\|"));
         md += QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
