@@ -1,0 +1,120 @@
+// Italic runs in the page texts: the layout measures each run in its own font and breaks lines
+// across runs, and the drawings set the marked titles in italic text records without the marks.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "assets/drawings.h"
+#include "assets/layout.h"
+#include "assets/textblock.h"
+#include "catalogue/plan.h"
+#include "metafile_scan.h"
+
+namespace {
+
+using assets::TextStyle;
+
+double advance(const TextStyle& style, const QString& text, bool italic)
+{
+    TextStyle s = style;
+    s.italic = italic;
+    return assets::textWidth(s, text);
+}
+
+struct ExpectedRun {
+    const char* text;
+    bool italic;
+};
+
+TEST(TextRuns, EachRunIsMeasuredInItsOwnFontAndLinesBreakAcrossRuns)
+{
+    const TextStyle roman = assets::style::body;
+    TextStyle italic = roman;
+    italic.italic = true;
+    const QString title = QStringLiteral("Teoría de los colores");
+    // The fonts really differ, or the test could not tell one from the other.
+    ASSERT_GT(std::abs(advance(roman, title, true) - advance(roman, title, false)), 5);
+
+    // Just wide enough for "en su " in roman and "Teoría de" in italics: the title breaks after "de".
+    const double narrow = advance(roman, QStringLiteral("en su "), false) + advance(roman, QStringLiteral("Teoría de"), true) + 1;
+    struct Case {
+        const char* text;
+        TextStyle style;
+        double width;
+        std::vector<std::vector<ExpectedRun>> lines;
+    };
+    const Case cases[] = {
+        {"su *Teoría de los colores* (1810)", roman, 4000,
+         {{{"su ", false}, {"Teoría de los colores", true}, {" (1810)", false}}}},
+        {"en su *Teoría de los colores*.", roman, narrow,
+         {{{"en su ", false}, {"Teoría de", true}}, {{"los colores", true}, {".", false}}}},
+        // A mark inside a word: the comma after the title stays roman.
+        {"como *Arcturus II*, de 1966", roman, 4000,
+         {{{"como ", false}, {"Arcturus II", true}, {", de 1966", false}}}},
+        // In an italic style the marked run is set in roman.
+        {"la *revista* alemana", italic, 4000, {{{"la ", true}, {"revista", false}, {" alemana", true}}}},
+        // A paragraph break inside the run keeps it italic on the next paragraph.
+        {"una *obra\n\nen dos* partes", roman, 4000,
+         {{{"una ", false}, {"obra", true}}, {{"en dos", true}, {" partes", false}}}},
+        {"sin marcas", roman, 4000, {{{"sin marcas", false}}}},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const assets::WrappedText w = assets::wrapText(text, c.style, QPointF(100, 200), c.width);
+        ASSERT_EQ(w.lines.size(), c.lines.size()) << c.text;
+        double widest = 0;
+        for (size_t i = 0; i < w.lines.size(); ++i) {
+            const assets::TextLine& line = w.lines[i];
+            ASSERT_EQ(line.runs.size(), c.lines[i].size()) << c.text << ", line " << i;
+            QString joined;
+            double x = 100;
+            for (size_t j = 0; j < line.runs.size(); ++j) {
+                const assets::TextRun& run = line.runs[j];
+                EXPECT_EQ(run.text, QString::fromUtf8(c.lines[i][j].text)) << c.text << ", line " << i;
+                EXPECT_EQ(run.italic, c.lines[i][j].italic) << c.text << ", run " << run.text.toStdString();
+                EXPECT_NEAR(run.x, x, 1e-6) << c.text << ", run " << run.text.toStdString();
+                x += advance(c.style, run.text, run.italic);
+                joined += run.text;
+            }
+            EXPECT_EQ(line.text, joined) << c.text;
+            EXPECT_LE(x - 100, c.width) << c.text << ", line " << i;
+            widest = std::max(widest, x - 100);
+        }
+        EXPECT_NEAR(w.widest, widest, 1e-6) << c.text;
+    }
+}
+
+QStringList words(const QString& text) { return text.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts); }
+
+TEST(TextRuns, DrawingsSetTheMarkedTitlesInItalicsAndShowNoMark)
+{
+    // The words between marks in each page text, and whether the plan marks any title at all.
+    int marked = 0;
+    for (const catalogue::PagePlan& p : catalogue::pagePlan()) {
+        const QString text = QString::fromUtf8(p.text.data(), qsizetype(p.text.size()));
+        const QStringList pieces = text.split(QChar(catalogue::kItalicMark));
+        QStringList italicWords;
+        for (qsizetype i = 1; i < pieces.size(); i += 2)
+            italicWords << words(pieces[i]);
+        marked += pieces.size() > 1;
+
+        const scan::Result r = scan::read(assets::drawing(QStringLiteral("ilu%1").arg(p.number, 3, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(r.scan) << "page " << p.number;
+        QSet<QString> drawnItalic;
+        for (const scan::TextRun& t : r.scan->texts) {
+            EXPECT_FALSE(t.text.contains(QChar(catalogue::kItalicMark))) << "page " << p.number << ": \"" << t.text.toStdString() << "\"";
+            if (t.font.italic && t.font.face == QLatin1String(assets::style::body.face) &&
+                std::abs(t.font.height) == assets::style::body.height)
+                for (const QString& word : words(t.text))
+                    drawnItalic.insert(word);
+        }
+        for (const QString& word : italicWords)
+            EXPECT_TRUE(drawnItalic.contains(word)) << "page " << p.number << ": \"" << word.toStdString() << "\" is not in italics";
+    }
+    EXPECT_GE(marked, 3);  // the periodical of 47, the book of 75 and the painting of 86 at least
+}
+
+}  // namespace
