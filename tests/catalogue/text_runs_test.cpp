@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -11,6 +13,7 @@
 #include "assets/layout.h"
 #include "assets/textblock.h"
 #include "catalogue/plan.h"
+#include "metafile/wmf.h"
 #include "metafile_scan.h"
 
 namespace {
@@ -85,6 +88,66 @@ TEST(TextRuns, EachRunIsMeasuredInItsOwnFontAndLinesBreakAcrossRuns)
         }
         EXPECT_NEAR(w.widest, widest, 1e-6) << c.text;
     }
+}
+
+// The columns of a picture that hold ink.
+std::vector<int> inkColumns(const QImage& image)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+// The drawing rendered as the reader shows a page: stretched wider than its logical window.
+QImage rendered(const assets::Canvas& canvas)
+{
+    const wmf::ReadResult read = wmf::read(canvas.finish());
+    EXPECT_TRUE(read.document);
+    QImage image(1920, 1349, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (read.document) {
+        QPainter painter(&image);
+        wmf::render(*read.document, painter, QRectF(image.rect()));
+    }
+    return image;
+}
+
+TEST(TextRuns, CanvasWritesEachRunInItsFontRightAfterTheOneBeforeAsDrawn)
+{
+    const TextStyle roman = assets::style::body;
+    const QString prefix = QStringLiteral("El dibujo apareció en 1892 en la revista alemana");
+    const double narrow = advance(roman, prefix + u' ', false) + advance(roman, QStringLiteral("Fliegende"), true) + 1;
+    assets::Canvas mixed(assets::kPageBox, assets::kPageWindow);
+    mixed.textBlock(prefix + QStringLiteral(" *Fliegende Blätter*"), roman, QPointF(250, 1000), narrow);
+
+    // One record per run, each in its own font; a line wholly in italics too.
+    const scan::Result r = scan::read(mixed.finish());
+    ASSERT_TRUE(r.scan);
+    ASSERT_EQ(r.scan->texts.size(), 3u);
+    const std::pair<QString, bool> expected[] = {{prefix + u' ', false}, {QStringLiteral("Fliegende"), true}, {QStringLiteral("Blätter"), true}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.scan->texts[i].text, expected[i].first);
+        EXPECT_EQ(r.scan->texts[i].font.italic, expected[i].second) << expected[i].first.toStdString();
+    }
+
+    // Drawn stretched, the text is narrower than it measures; the italic run still follows the
+    // roman one at a space's distance, not where the measure put it.
+    assets::Canvas alone(assets::kPageBox, assets::kPageWindow);
+    alone.textBlock(prefix, roman, QPointF(250, 1000), narrow);
+    const std::vector<int> romanInk = inkColumns(rendered(alone));
+    const std::vector<int> mixedInk = inkColumns(rendered(mixed));
+    ASSERT_FALSE(romanInk.empty());
+    const int romanEnd = romanInk.back();
+    const auto italicStart = std::find_if(mixedInk.begin(), mixedInk.end(), [&](int x) { return x > romanEnd + 1; });
+    ASSERT_NE(italicStart, mixedInk.end());
+    const double space = advance(roman, QStringLiteral(" "), false) * 1349.0 / assets::kPageWindow.height();
+    EXPECT_GT(*italicStart - romanEnd, space * 0.5);
+    EXPECT_LT(*italicStart - romanEnd, space * 1.6);
 }
 
 QStringList words(const QString& text) { return text.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts); }
