@@ -191,9 +191,26 @@ void Canvas::textRight(QPointF baseline, const QString& s, const TextStyle& styl
 WrappedText Canvas::textBlock(const QString& s, const TextStyle& style, QPointF topLeft, double width)
 {
     WrappedText wrapped = wrapText(s, style, topLeft, width);
-    for (const TextLine& line : wrapped.lines)
-        if (!line.text.isEmpty())
-            text(line.baseline, line.text, style);
+    auto write = [&](const TextRun& run, double baseline) {
+        TextStyle runStyle = style;
+        runStyle.italic = run.italic;
+        text(QPointF(run.x, baseline), run.text, runStyle);
+    };
+    for (const TextLine& line : wrapped.lines) {
+        if (line.runs.size() == 1)
+            write(line.runs[0], line.baseline.y());
+        if (line.runs.size() < 2)
+            continue;
+        // A line of several runs is written at the current position, each run starting where the
+        // one before ends as the player draws it: a drawing stretched wider than its logical
+        // window draws text narrower than it measures, and runs placed by their measured x would
+        // part. Each record still carries its measured position.
+        writer_.moveTo(toPoint(QPointF(line.runs[0].x, line.baseline.y())));
+        writer_.setTextAlign(wmf::AlignBaseline | wmf::AlignLeft | wmf::AlignUpdateCP);
+        for (const TextRun& run : line.runs)
+            write(run, line.baseline.y());
+        writer_.setTextAlign(wmf::AlignBaseline | wmf::AlignLeft);
+    }
     return wrapped;
 }
 

@@ -57,7 +57,8 @@ public:
     void text(QPointF baseline, const QString& text, const TextStyle& style);
     void textCentred(QPointF baseline, const QString& text, const TextStyle& style);
     void textRight(QPointF baseline, const QString& text, const TextStyle& style);
-    // Wraps and draws a text block; returns the layout (its bottom tells where the next thing goes).
+    // Wraps and draws a text block, one text record for each run of one font; returns the layout
+    // (its bottom tells where the next thing goes).
     WrappedText textBlock(const QString& text, const TextStyle& style, QPointF topLeft, double width);
 
     QByteArray finish() const { return writer_.finish(); }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "catalogue/plan.h"
 #include "metafile/wmf_fonts.h"
 
 namespace assets {
@@ -31,42 +32,127 @@ double textWidth(const TextStyle& style, const QString& text)
     return QFontMetricsF(measuringFont(style)).horizontalAdvance(text);
 }
 
+namespace {
+
+// A text with its italic marks taken out, and for each character whether it is set in italics.
+struct MarkedText {
+    QString plain;
+    std::vector<bool> italic;
+};
+
+MarkedText unmark(const QString& text, bool italicStyle)
+{
+    MarkedText out;
+    out.plain.reserve(text.size());
+    out.italic.reserve(size_t(text.size()));
+    bool marked = false;
+    for (QChar c : text) {
+        if (c == QChar(catalogue::kItalicMark)) {
+            marked = !marked;
+            continue;
+        }
+        out.plain += c;
+        out.italic.push_back(italicStyle != marked);
+    }
+    return out;
+}
+
+}  // namespace
+
 WrappedText wrapText(const QString& text, const TextStyle& style, QPointF topLeft, double width)
 {
+    TextStyle otherStyle = style;
+    otherStyle.italic = !style.italic;
     const QFontMetricsF metrics(measuringFont(style));
+    const QFontMetricsF otherMetrics(measuringFont(otherStyle));
+    const MarkedText marked = unmark(text, style.italic);
+    const QString& plain = marked.plain;
+    auto metricsOf = [&](bool italic) -> const QFontMetricsF& { return italic == style.italic ? metrics : otherMetrics; };
+
+    // Calls `run(from, to, italic)` for each stretch of [from, to) set in one font, left to right.
+    auto forEachRun = [&](qsizetype from, qsizetype to, auto&& run) {
+        while (from < to) {
+            qsizetype end = from + 1;
+            while (end < to && marked.italic[size_t(end)] == marked.italic[size_t(from)])
+                ++end;
+            run(from, end, bool(marked.italic[size_t(from)]));
+            from = end;
+        }
+    };
+    auto measure = [&](qsizetype from, qsizetype to) {
+        double w = 0;
+        forEachRun(from, to, [&](qsizetype a, qsizetype b, bool italic) {
+            w += metricsOf(italic).horizontalAdvance(plain.mid(a, b - a));
+        });
+        return w;
+    };
+
     const double step = style.height * style.leading;
     WrappedText out;
     double baseline = topLeft.y() + metrics.ascent();
-    bool firstParagraph = true;
 
-    auto pushLine = [&](QString line) {
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        out.lines.push_back({line, QPointF(topLeft.x(), baseline)});
-        out.widest = std::max(out.widest, metrics.horizontalAdvance(line));
+    auto pushLine = [&](qsizetype from, qsizetype to) {
+        while (to > from && plain[to - 1] == QLatin1Char(' '))
+            --to;
+        TextLine line{plain.mid(from, to - from), QPointF(topLeft.x(), baseline), {}};
+        double advance = 0;
+        forEachRun(from, to, [&](qsizetype a, qsizetype b, bool italic) {
+            line.runs.push_back({plain.mid(a, b - a), topLeft.x() + advance, italic});
+            advance += metricsOf(italic).horizontalAdvance(line.runs.back().text);
+        });
+        out.widest = std::max(out.widest, advance);
+        out.lines.push_back(std::move(line));
         out.bottom = baseline + metrics.descent();
         baseline += step;
     };
 
-    for (const QString& paragraph : text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) {
-        if (!firstParagraph)
-            baseline += step * 0.5;
-        firstParagraph = false;
-        for (const QString& forced : paragraph.split(QLatin1Char('\n'))) {
-            // Words are split on single spaces only, so that runs of spaces inside a line survive.
-            const QStringList words = forced.split(QLatin1Char(' '));
-            QString line;
-            for (const QString& word : words) {
-                const QString candidate = line.isNull() ? word : line + QLatin1Char(' ') + word;
-                if (!line.isNull() && metrics.horizontalAdvance(candidate.trimmed()) > width) {
-                    pushLine(line);
-                    line = word;
-                } else {
-                    line = candidate;
+    // Lays out the forced line [from, to): words are split on single spaces only, so that runs of
+    // spaces inside a line survive; a line is measured without the spaces at its ends.
+    auto layOutForcedLine = [&](qsizetype from, qsizetype to) {
+        qsizetype lineStart = -1;
+        qsizetype lineEnd = from;
+        qsizetype wordStart = from;
+        while (wordStart <= to) {
+            qsizetype wordEnd = plain.indexOf(QLatin1Char(' '), wordStart);
+            if (wordEnd < 0 || wordEnd > to)
+                wordEnd = to;
+            if (lineStart < 0) {
+                lineStart = wordStart;
+            } else {
+                qsizetype a = lineStart, b = wordEnd;
+                while (a < b && plain[a].isSpace())
+                    ++a;
+                while (b > a && plain[b - 1].isSpace())
+                    --b;
+                if (measure(a, b) > width) {
+                    pushLine(lineStart, lineEnd);
+                    lineStart = wordStart;
                 }
             }
-            pushLine(line);
+            lineEnd = wordEnd;
+            wordStart = wordEnd + 1;
         }
+        pushLine(lineStart, lineEnd);
+    };
+
+    bool firstParagraph = true;
+    for (qsizetype start = 0; start < plain.size();) {
+        qsizetype end = plain.indexOf(QStringLiteral("\n\n"), start);
+        if (end < 0)
+            end = plain.size();
+        if (end > start) {
+            if (!firstParagraph)
+                baseline += step * 0.5;
+            firstParagraph = false;
+            for (qsizetype lineStart = start; lineStart <= end;) {
+                qsizetype lineEnd = plain.indexOf(QLatin1Char('\n'), lineStart);
+                if (lineEnd < 0 || lineEnd > end)
+                    lineEnd = end;
+                layOutForcedLine(lineStart, lineEnd);
+                lineStart = lineEnd + 1;
+            }
+        }
+        start = end + 2;
     }
     return out;
 }

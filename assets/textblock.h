@@ -33,9 +33,17 @@ QFont measuringFont(const TextStyle& style);
 // Advance width of a line of text in logical units.
 double textWidth(const TextStyle& style, const QString& text);
 
-struct TextLine {
+// A piece of a line set in one font: roman, or italic.
+struct TextRun {
     QString text;
+    double x = 0;  // left end of its baseline
+    bool italic = false;
+};
+
+struct TextLine {
+    QString text;      // the whole line, without italic marks
     QPointF baseline;  // left end of the baseline
+    std::vector<TextRun> runs;  // the line's runs, left to right, each measured in its own font
 };
 
 struct WrappedText {
@@ -46,6 +54,8 @@ struct WrappedText {
 
 // Lays `text` out in lines no wider than `width`, the first line's top at `top`.
 // Paragraphs are separated by "\n\n" and set half a line apart; a single '\n' forces a line break.
+// Text between two italic marks (catalogue::kItalicMark) is set in italics (in roman within an
+// italic style); the marks themselves are not shown. An italic run may break across lines.
 // A word longer than the width stands on a line of its own (the layout check of the tests reports it).
 WrappedText wrapText(const QString& text, const TextStyle& style, QPointF topLeft, double width);
 

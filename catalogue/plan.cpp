@@ -244,7 +244,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {47, "Pato o conejo", "Joseph Jastrow", 1899,
  "Si lo vemos mirar hacia la izquierda, es un pato con el pico abierto; si mira hacia la derecha, un conejo "
  "con las orejas hacia atrás.\n\n"
- "El dibujo apareció en 1892 en la revista alemana Fliegende Blätter. Joseph Jastrow lo usó en 1899 para "
+ "El dibujo apareció en 1892 en la revista alemana *Fliegende Blätter*. Joseph Jastrow lo usó en 1899 para "
  "mostrar que ver también es interpretar."},
 {48, "Figura y fondo en un mosaico", "", 0,
  "En este mosaico no hay fondo: las piezas blancas y las negras tienen la misma forma. A veces vemos "
@@ -378,7 +378,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "llega luz blanca: esa sombra es de un gris neutro, pero sobre el suelo rojo parece teñida de verde "
  "azulado, tanto más cuanto más tiempo se mira.\n\n"
  "La sombra se tiñe del color complementario del que la rodea. Goethe describió con detalle estas "
- "sombras de colores en su Teoría de los colores (1810)."},
+ "sombras de colores en su *Teoría de los colores* (1810)."},
 {76, "Rojo y azul a distinta profundidad", "", 0,
  "Sobre fondo negro, a la mayoría de las personas los discos rojos les parecen más cercanos que los "
  "anillos azules que los rodean, como si flotaran delante de la pantalla. A algunas les ocurre al revés.\n\n"
@@ -431,7 +431,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "cruz en forma de X, más clara que el resto.\n\n"
  "En las esquinas, cada franja gris tiene alrededor más superficie oscura que en los lados, y el ojo "
  "la ve más clara. El pintor Victor Vasarely usó este efecto en sus cuadros de los años sesenta, como "
- "Arcturus II (1966)."},
+ "*Arcturus II* (1966)."},
 {87, "Contraste del contraste", "Charles Chubb, George Sperling y Joshua Solomon", 1989,
  "Los dos discos de textura son idénticos, cuadro por cuadro. El de la izquierda, rodeado de una "
  "textura muy contrastada, parece apagado y gris; el de la derecha, sobre un gris liso, parece "
@@ -633,7 +633,7 @@ constexpr Construction kConstructions[] = {
      "A la izquierda, la luna entera a 0,12 unidades sobre el horizonte, que está al 64 % de la altura, "
      "entre tres casas y tres árboles; debajo, un campo de franjas que se juntan en un punto de fuga bajo "
      "la luna. A la derecha, la luna sola en lo alto de un cielo vacío."},
-{16, "Según «Turning the Tables» (R. N. Shepard, Mind Sights, 1990): dos tableros que son el mismo "
+{16, "Según «Turning the Tables» (R. N. Shepard, *Mind Sights*, 1990): dos tableros que son el mismo "
      "paralelogramo, uno girado 90°. Lados de 4,2 y 2,1 unidades (2:1) con 80° entre ellos; en la mesa "
      "de la izquierda el lado largo sube a 60° sobre la horizontal y el corto baja 20° hacia la derecha; "
      "en la de la derecha, el mismo tablero girado 90°. Tablero de 0,32 unidades de grosor, con sus caras "
@@ -660,7 +660,7 @@ constexpr Construction kConstructions[] = {
      "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo puro de 3,4 unidades de lado (el 58 % "
      "del diámetro) y 2,5 píxeles de grueso a tamaño de lectura (unas 0,065 unidades), cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "
      "lado."},
-{23, "Como en B. Bourdon, La perception visuelle de l'espace (1902): dos triángulos negros largos y "
+{23, "Como en B. Bourdon, *La perception visuelle de l'espace* (1902): dos triángulos negros largos y "
      "estrechos, con un ángulo de 16° en la punta, que se tocan por ella a lados opuestos de una misma recta. "
      "La recta baja 12° hacia la derecha y lleva el borde superior del triángulo izquierdo y el inferior del "
      "derecho; cada triángulo mide 6 unidades a lo largo de ella. El otro borde de cada triángulo baja 4° "
@@ -763,7 +763,7 @@ constexpr Construction kConstructions[] = {
      "unidades; las puntas de las narices, su parte más estrecha, 1,6; labios y barbilla quedan un poco "
      "por detrás de la nariz (1,7 y 1,8), y el pie (el pecho) vuelve a ensancharse hasta 3,1. Un marco "
      "negro de 2 píxeles a tamaño de lectura rodea el campo y cierra la copa arriba y abajo."},
-{47, "Un solo contorno cerrado, según el dibujo de Fliegende Blätter (1892) que reprodujo Jastrow (1899): "
+{47, "Un solo contorno cerrado, según el dibujo de *Fliegende Blätter* (1892) que reprodujo Jastrow (1899): "
      "una cabeza redondeada, tan alta como ancha, cuyo extremo derecho es un hocico redondeado con una "
      "muesca (la boca del conejo) justo debajo de la punta, a algo menos de la mitad de la altura de la cabeza; de la muesca, una sola curva convexa baja por "
      "la barbilla y la mejilla hasta el fondo de la cabeza y sube por la garganta, sin cuello ni corte "
@@ -899,7 +899,7 @@ constexpr Construction kConstructions[] = {
      "blanco de los dos cuadrados es el de la página (una prueba lo mide, y también los degradados)."},
 
 // ---- pages 86-99 and 105 ----
-{86, "Como los cuadrados anidados de Vasarely (Arcturus II, 1966), medidos por Troncoso, "
+{86, "Como los cuadrados anidados de Vasarely (*Arcturus II*, 1966), medidos por Troncoso, "
      "Macknik y Martinez-Conde (2005): 24 cuadrados concéntricos de gris uniforme, cada uno menor "
      "que el anterior en 1/24 del lado total y más claro en un escalón igual, del negro (0) del "
      "exterior al blanco (255) del centro. Cada franja mide unos 6 píxeles con la página a 632 de "
@@ -956,7 +956,7 @@ constexpr Construction kConstructions[] = {
 
 {98, "Un disco de 5,6 unidades de diámetro, casi toda la altura libre de la página, con 72 rayos "
      "negros y 72 blancos de igual anchura (2,5 grados cada uno) que convergen en el centro, como en "
-     "el Enigma de Leviant (1981). Tres anillos lisos de color violeta (140, 90, 210), de 0,075 "
+     "el *Enigma* de Leviant (1981). Tres anillos lisos de color violeta (140, 90, 210), de 0,075 "
      "radios de ancho y bordeados por una línea azul oscura, cortan los rayos en ángulo recto a 0,40, "
      "0,63 y 0,86 radios. El centro, hasta 0,2 radios, es blanco con un punto negro para fijar la "
      "mirada."},
@@ -988,7 +988,7 @@ constexpr Construction kConstructions[] = {
      "de ancho), puntos vistos uno a uno; derecha: paso de 3 píxeles justos con la página a 632 de ancho, para que las filas no formen "
      "franjas con las del monitor; casi se funden en naranja. "
      "Solo puntos enteros, todos dentro de su panel."},
-{101, "Como la figura de Hajime Ouchi (Japanese Optical and Geometrical Art, 1973): campo de 6 × 4,6 "
+{101, "Como la figura de Hajime Ouchi (*Japanese Optical and Geometrical Art*, 1973): campo de 6 × 4,6 "
       "unidades en damero de ladrillos negros y blancos cuatro veces más largos que anchos (0,52 × 0,13), "
       "tumbados; en el centro, un disco de 1,35 unidades de radio con el mismo damero de pie. El borde del "
       "disco es un círculo liso; los ladrillos que corta se recortan por él. El campo se corta a filas "
@@ -1053,7 +1053,12 @@ QStringList paragraphs(const PagePlan& page)
     return fromUtf8(page.text).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
 }
 
-QString plainText(const PagePlan& page)
+QString withoutMarkup(QString text) { return text.remove(QChar(kItalicMark)); }
+
+namespace {
+
+// The paragraphs joined by blank lines, each with its forced line breaks made spaces.
+QString joinedParagraphs(const PagePlan& page)
 {
     QStringList joined;
     for (const QString& p : paragraphs(page)) {
@@ -1062,6 +1067,10 @@ QString plainText(const PagePlan& page)
     }
     return joined.join(QStringLiteral("\n\n"));
 }
+
+}  // namespace
+
+QString plainText(const PagePlan& page) { return withoutMarkup(joinedParagraphs(page)); }
 
 QString planMarkdown()
 {
@@ -1079,7 +1088,8 @@ QString planMarkdown()
         "rótulo verde “teoría 2” abajo a la izquierda está en todas las páginas.\n\n"
         "| Página | Ilusión | Autor | Año | Texto |\n|---:|---|---|---:|---|\n");
     for (const PagePlan& page : kPlan) {
-        QString text = plainText(page);
+        // The italic marks are Markdown's own.
+        QString text = joinedParagraphs(page);
         text.replace(QStringLiteral("\n\n"), QStringLiteral("<br><br>"));
         text.replace(QLatin1Char('|'), QStringLiteral("\\|"));
         md += QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")

@@ -6,7 +6,9 @@
 // to screen readers as the description of its picture.
 //
 // Texts are UTF-8. A blank line ("\n\n") separates paragraphs; a single "\n" inside a paragraph is
-// a forced line break, used where a page's wording is set line by line.
+// a forced line break, used where a page's wording is set line by line. The title of a book, a
+// work of art or a periodical stands between two asterisks ("su *Teoría de los colores*"): the
+// drawings set it in italics, and every other reader takes the text without the asterisks.
 
 #include <QString>
 #include <optional>
@@ -33,11 +35,17 @@ std::optional<PagePlan> planOf(int number);
 // angles, luminances, size on the page); empty for a page that has no such note.
 std::string_view construction(int number);
 
-// The paragraphs of a page text, each with its forced line breaks kept as '\n'.
+// The mark that opens and closes an italic run of a page text.
+inline constexpr char16_t kItalicMark = u'*';
+
+// A page text without its italic marks.
+QString withoutMarkup(QString text);
+
+// The paragraphs of a page text, each with its forced line breaks kept as '\n' and its italic marks.
 QStringList paragraphs(const PagePlan& page);
 
-// The whole text of a page as one plain string (paragraphs separated by blank lines), e.g. for
-// the accessible description of the page picture.
+// The whole text of a page as one plain string (paragraphs separated by blank lines, no italic
+// marks), e.g. for the accessible description of the page picture and the search.
 QString plainText(const PagePlan& page);
 
 // A Markdown table of the whole plan, the content of catalogue/PLAN.md.

@@ -72,6 +72,25 @@ TEST(PagePlan, ParagraphsKeepForcedLineBreaks)
     EXPECT_FALSE(catalogue::plainText(*p).contains(u'\n' + QString(u'\n') + u'\n'));
 }
 
+TEST(PagePlan, ItalicMarksPairUpWithinAParagraphAndLeaveThePlainText)
+{
+    const QChar mark(catalogue::kItalicMark);
+    for (const catalogue::PagePlan& p : catalogue::pagePlan()) {
+        for (const QString& paragraph : catalogue::paragraphs(p)) {
+            const QStringList pieces = paragraph.split(mark);
+            EXPECT_EQ(pieces.size() % 2, 1) << "page " << p.number << ": an italic run left open";
+            // A run hugs its words: "*Teoría de los colores*", never "* Teoría*".
+            for (qsizetype i = 1; i < pieces.size(); i += 2)
+                EXPECT_TRUE(!pieces[i].isEmpty() && !pieces[i].front().isSpace() && !pieces[i].back().isSpace())
+                    << "page " << p.number << ": \"" << pieces[i].toStdString() << "\"";
+        }
+        EXPECT_FALSE(catalogue::plainText(p).contains(mark)) << "page " << p.number;
+    }
+    const auto p75 = catalogue::planOf(75);
+    ASSERT_TRUE(p75);
+    EXPECT_TRUE(catalogue::plainText(*p75).contains(QStringLiteral("en su Teoría de los colores (1810).")));
+}
+
 TEST(PagePlan, PlanMdIsGeneratedFromThePlan)
 {
     QFile file(QStringLiteral(ESPEJISMAR_SOURCE_DIR "/catalogue/PLAN.md"));

@@ -46,6 +46,9 @@ TEST(Matching, GivesTheExpectedPagesFirst) {
         {"1911", {14}},                   // the year of the attribution
         {"Bristol", {30}},                // a word that is only in a page's text
         {"Gregory Heard", {30}},          // the attribution
+        {"teoria colores", {75}},         // the words of a title set in italics
+        {"Fliegende Blätter", {47}},
+        {"arcturus", {86}},
     };
     for (const Case& c : cases) {
         const std::vector<int> got = search.find(QString::fromUtf8(c.query));
