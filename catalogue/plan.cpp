@@ -66,10 +66,11 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "pequeño; el que está rodeado de círculos pequeños parece grande.\n\n"
  "El ojo no mide los tamaños por separado: los compara con lo que los rodea. La descubrió Ebbinghaus; la dio "
  "a conocer Edward Titchener en 1901, y por eso se conoce también como círculos de Titchener."},
-{12, "Ilusión de Jastrow", "Joseph Jastrow", 1889,
+{12, "Ilusión de Jastrow", "Joseph Jastrow", 1892,
  "Las dos figuras en forma de arco son exactamente iguales. Sin embargo, la de abajo parece más grande.\n\n"
  "Comparamos el borde corto de una figura con el borde largo de la otra, que está justo al lado, "
- "y esa comparación nos engaña."},
+ "y esa comparación nos engaña. Franz Müller-Lyer ya había dibujado estas figuras en 1889; Joseph Jastrow "
+ "estudió la ilusión en 1892."},
 {13, "Ilusión del pasillo", "", 0,
  "Las dos bolas rojas del pasillo tienen el mismo tamaño en la pantalla. La más lejana parece mucho más grande.\n\n"
  "Las líneas que se juntan nos hacen ver profundidad. Una figura que está lejos y ocupa en la imagen lo mismo que una "
@@ -310,7 +311,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "de uno a otro. Donde empieza la rampa vemos una franja más oscura que el gris de la izquierda, y donde "
  "termina, una más clara que el de la derecha.\n\n"
  "Ninguna de las dos franjas está en el dibujo. El físico Ernst Mach las describió en 1865: el ojo refuerza "
- "los cambios bruscos de la pendiente del brillo."},
+ "los cambios bruscos de la pendiente de la luminancia."},
 {61, "Escalera de Chevreul", "Michel Eugène Chevreul", 1839,
  "Una escalera de grises, cada uno uniforme. Cada franja parece más clara junto a su vecina más oscura y "
  "más oscura junto a su vecina más clara, como si tuviera un degradado.\n\n"
@@ -320,7 +321,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "su izquierda el gris se aclara hacia él, y a su derecha se oscurece hacia él.\n\n"
  "Ese borde basta para que toda la mitad izquierda parezca más clara. Tape el centro con un dedo y la "
  "diferencia desaparece.\n\n"
- "Antes lo describieron Kenneth Craik, hacia 1940, y Vivian O’Brien, que lo publicó en 1958; por eso "
+ "Antes describieron el efecto Kenneth Craik, hacia 1940, y Vivian O’Brien, que lo publicó en 1958; por eso "
  "también se llama ilusión de Craik-O’Brien-Cornsweet."},
 {63, "Rejilla de Hermann", "Ludimar Hermann", 1870,
  "En los cruces de las calles blancas aparecen manchas grises. Si fija la mirada en un cruce, "
@@ -362,7 +363,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "blanco por sus cuatro lados y el negro solo por las esquinas. El de la derecha, al revés. Por el contraste "
  "de sus bordes, el de la izquierda debería parecer más oscuro; sin embargo, a muchas personas les parece "
  "igual o algo más claro.\n\n"
- "Cada gris se compara con las diagonales de cuadros a las que parece pertenecer, y no solo con el borde que toca."},
+ "Una explicación es que cada gris se compara con las diagonales de cuadros a las que parece pertenecer, "
+ "y no solo con los bordes que toca."},
 {73, "La luz viene de arriba", "Vilayanur S. Ramachandran", 1988,
  "Los discos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale. "
@@ -386,7 +388,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "óptico del ojo, las imágenes roja y azul caen algo desplazadas en la retina, en sentidos opuestos en los "
  "dos ojos: el cerebro toma esa diferencia por una diferencia de distancia."},
 {77, "Colores que vibran", "", 0,
- "Franjas estrechas de rojo y verde, dos colores opuestos con el mismo brillo, parecen vibrar en sus "
+ "Franjas estrechas de rojo y verde, dos colores opuestos con la misma luminancia, parecen vibrar en sus "
  "bordes, y lo mismo los anillos de la diana del centro. La mirada no encuentra dónde detenerse.\n\n"
  "Los pintores del arte óptico aprovecharon este efecto."},
 {78, "Curva de Campbell y Robson", "Fergus Campbell y John Robson", 1968,
@@ -427,8 +429,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Es la irradiación de la página anterior: el borde blanco parece avanzar sobre el negro."},
 {86, "Cuadrados anidados", "Victor Vasarely", 0,
  "Veinticuatro cuadrados, uno dentro de otro, cada uno un poco más claro que el que lo rodea. Cada "
- "franja tiene un solo gris en toda su superficie, pero a lo largo de las diagonales aparece una "
- "cruz en forma de X, más clara que el resto.\n\n"
+ "franja tiene un solo gris en toda su superficie, pero a lo largo de las diagonales aparece un "
+ "aspa (una X) más clara que el resto.\n\n"
  "En las esquinas, cada franja gris tiene alrededor más superficie oscura que en los lados, y el ojo "
  "la ve más clara. El pintor Victor Vasarely usó este efecto en sus cuadros de los años sesenta, como "
  "*Arcturus II* (1966)."},
@@ -1081,8 +1083,9 @@ QString planMarkdown()
         "Algunas cosas son así por diseño del programa y no cambian de una edición a otra. En las "
         "páginas con ejercicios (3, 6, 14, 27, 33, 39, 56, 57, 66, 88, 103, 104, 107, 108 y 109), las "
         "figuras animadas o movibles, los controles, sus rótulos, su disposición y su estado al abrir la "
-        "página; y los textos de las páginas 6, 14, 56, 57, 66 y 88, que se conservan tal como están, "
-        "salvo erratas evidentes. En las páginas 3 y 27 el dibujo de la página lleva solo el encabezado "
+        "página (también la grafía de sus rótulos, como “lamina”, “visualizar de cómo” o las comillas "
+        "rectas de \"iniciar\"); y los textos de las páginas 6, 14, 56, 57, 66 y 88, que se conservan tal "
+        "como están, con sus espacios dobles y su puntuación, salvo faltas de ortografía evidentes. En las páginas 3 y 27 el dibujo de la página lleva solo el encabezado "
         "y “continúa”; la página 57 no lleva título aparte (lo nombra su texto); las páginas 4, 77 y "
         "102 no llevan “continúa”, y la 117 sí; la página 78 no lleva el encabezado de su familia, y el de la última familia es “Postimagen”. El "
         "rótulo verde “teoría 2” abajo a la izquierda está en todas las páginas.\n\n"
