@@ -170,9 +170,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cambie el ancho de las líneas de mortero y el desplazamiento de las hileras de baldosas (las “capas”) "
  "y observe cómo cambia la ilusión del muro de la cafetería."},
 {34, "Tablero abombado", "Akiyoshi Kitaoka", 0,
- "Es un damero plano, con líneas rectas. Los pequeños cuadros blancos y negros colocados en "
+ "Es un damero plano, con líneas rectas. Los cuadraditos blancos y negros colocados en "
  "las esquinas lo hacen parecer abombado, como un globo.\n\n"
- "Los cuadros pequeños actúan como los segmentos de la cuerda torcida: hacen que los bordes parezcan "
+ "Los cuadraditos actúan como los segmentos de la cuerda torcida: hacen que los bordes parezcan "
  "inclinados."},
 {35, "Ilusión de Giovanelli", "Guido Giovanelli", 1966,
  "Los puntos negros están en una línea recta. Como cada uno está dentro de un círculo, y los círculos "
@@ -197,15 +197,15 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "un extremo y separarse por el otro."},
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
  "Las barras grises son iguales en los dos dibujos. Si todas las cuñas se apoyan en la barra de arriba, "
- "las barras parecen inclinadas; si en cada hueco se alternan, una arriba y otra abajo, "
- "se anulan y parecen rectas. Pulse “iniciar” para alternar los dibujos y “parar” para detener la alternancia."},
+ "las barras parecen inclinadas; si se alternan, una arriba y otra abajo, "
+ "sus efectos se anulan y las barras parecen rectas. Pulse “iniciar” para alternar los dibujos y “parar” para detenerlos."},
 {40, "Correcciones ópticas del Partenón", "", 0,
  "Desde la Antigüedad se dice que una columna recta parece más delgada en el centro, y que un suelo plano "
  "muy largo parece hundido. "
  "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
- "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro, "
- "para que el templo se viera recto, que es la razón que da Vitruvio para estas correcciones. En el dibujo las curvas están exageradas, tanto que "
+ "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro. "
+ "Según Vitruvio, estas correcciones sirven para que el templo se vea recto. En el dibujo las curvas están exageradas, tanto que "
  "las columnas se ensanchan por debajo de la mitad; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
@@ -240,7 +240,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Como en el cubo de Necker, nada en el dibujo indica cuál es la lectura correcta."},
 {46, "Copa de Rubin", "Edgar Rubin", 1915,
  "¿Una copa blanca o dos perfiles negros frente a frente? El psicólogo danés Edgar Rubin usó esta figura "
- "en 1915 para estudiar la figura y el fondo.\n\n"
+ "en 1915 para estudiar la relación entre figura y fondo.\n\n"
  "El borde pertenece a la copa o a los perfiles, pero nunca a los dos al mismo tiempo."},
 {47, "Pato o conejo", "Joseph Jastrow", 1899,
  "Si lo vemos mirar hacia la izquierda, es un pato con el pico abierto; si mira hacia la derecha, un conejo "
