@@ -223,7 +223,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "nos llevan a error."},
 
 // ---- Ilusiones de ambigüedad (43-51): una figura, dos lecturas ----
-{43, "Las ilusiones de ambigüedad", "", 0,
+{43, "Qué es una ilusión de ambigüedad", "", 0,
  "Una figura ambigua es un dibujo que puede verse de dos maneras distintas, y las dos encajan igual de "
  "bien con lo dibujado. Al mirarla vemos una de ellas y, al cabo de un rato, la otra; es muy difícil "
  "ver las dos a la vez. El cubo de la izquierda puede verse desde arriba o desde abajo; el dibujo de la "
@@ -267,7 +267,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Es el final de esta sección: el ojo acepta una lectura local aunque no encaje con el resto."},
 
 // ---- Ilusiones de contraste (52-95): claridad, color y bordes ----
-{52, "Las ilusiones de contraste", "", 0,
+{52, "Qué es una ilusión de contraste", "", 0,
  "Un gris no tiene un brillo fijo: depende de lo que lo rodea. El mismo gris parece claro sobre negro "
  "y oscuro sobre blanco.\n\n"
  "En esta sección veremos el contraste de brillo y de color, los bordes que el ojo refuerza, las manchas "
@@ -486,7 +486,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "los cruces de las calles blancas aparecen manchas grises que desaparecen al mirarlas (rejilla de Hermann)."},
 
 // ---- Ilusiones de movimiento y profundidad (96-109) ----
-{96, "Las ilusiones de movimiento y profundidad", "", 0,
+{96, "Qué es una ilusión de movimiento o de profundidad", "", 0,
  "Puede parecer que una figura quieta se mueve, o que un dibujo plano tiene profundidad.\n\n"
  "En esta sección veremos movimientos aparentes, figuras quietas que parecen girar, una habitación engañosa "
  "y varios ejercicios con figuras animadas."},
@@ -525,10 +525,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "rincones se ven iguales; el ojo supone que la habitación es normal y atribuye la diferencia a las personas."},
 {103, "Anillos oscilantes", "", 0,
  "Pulse “oscilar” y fije la mirada en el centro: la figura salta muy deprisa de un lado a otro, "
- "una distancia casi igual a la que separa dos anillos. Pulse “parar” para detenerla.\n\n"
+ "una distancia casi igual a la que separa dos anillos. En las diagonales aparecen cuatro aspas "
+ "fantasmales, como las hélices de un avión, que no se están quietas. Pulse “parar” para detenerla.\n\n"
  "A la izquierda y a la derecha del centro, cada anillo cae donde estaba su vecino; arriba y abajo, se desliza a lo largo de sí "
- "mismo. En esas cuatro zonas los anillos se ven quietos; en las diagonales tiemblan, y aparecen cuatro aspas fantasmales, "
- "como las hélices de un avión, que no se están quietas."},
+ "mismo. En esas cuatro zonas los anillos se ven quietos; en las diagonales tiemblan, y de ahí nacen las aspas."},
 {104, "Pares de anillos alternados", "", 0,
  "Dos dibujos quietos del mismo anillo, el segundo algo girado, mostrados uno tras otro, hacen ver un anillo "
  "que gira. Pulse “girar” en cada par.\n\n"
@@ -546,7 +546,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los cuadrados de los dos anillos están inclinados en sentidos opuestos, y sus bordes negros y blancos, "
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
- "Una espiral es la imagen en espejo de la otra: giran en sentidos contrarios y ambas parecen crecer.\n\n"
+ "Son dos espirales en espejo: al pulsar “girar”, giran en sentidos contrarios y ambas parecen crecer.\n\n"
  "Pulse “girar” en las dos. Mire una medio minuto y pulse “parar”: parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
@@ -631,6 +631,10 @@ constexpr Construction kConstructions[] = {
      "con centros a 2,05; el otro por ocho de radio 0,25 con centros a 0,95. Entre círculos vecinos queda "
      "siempre un hueco (0,29 unidades en la flor grande). La flor grande mide 5,9 unidades y la figura "
      "deja un 15 % de margen bajo el texto."},
+{12, "Dos sectores de corona circular idénticos, del mismo color (dorado), uno encima de otro: radios "
+     "de 5,5 y 8 unidades, 44° de abertura, con los centros en la misma vertical; el de abajo, 2,7 "
+     "unidades más bajo, de modo que el borde corto (interior) del de arriba queda junto al borde largo "
+     "(exterior) del de abajo, con un hueco de 0,2 unidades en el centro."},
 {15, "Dos paneles iguales de 5,9 × 5 unidades, separados 0,6, con la misma luna de radio 0,6 en los dos. "
      "A la izquierda, la luna entera a 0,12 unidades sobre el horizonte, que está al 64 % de la altura, "
      "entre tres casas y tres árboles; debajo, un campo de franjas que se juntan en un punto de fuga bajo "
@@ -851,11 +855,11 @@ constexpr Construction kConstructions[] = {
      "(una prueba mide que los dos grises son iguales)."},
 {75, "Escena iluminada por suma de dos luces, calculada en luz lineal: una lámpara roja delante a la "
      "izquierda, baja (55° de la línea de mirada, 22° sobre el suelo), y una blanca delante a la derecha "
-     "(45° y 45°). En el suelo, la roja aporta (0,625; 0; 0) y la blanca (0,127; 0,127; 0,127): el suelo, "
-     "con las dos, es un rojo claro y bastante saturado (225, 100, 100). La sombra de la lámpara roja solo "
-     "recibe luz blanca y es gris neutro (100), con unas tres cuartas partes de la claridad (L*) del suelo, "
+     "(45° y 45°). En el suelo, la roja aporta (0,503; 0; 0) y la blanca (0,250; 0,250; 0,250): el suelo, "
+     "con las dos, es un rojo claro (225, 137, 137). La sombra de la lámpara roja solo "
+     "recibe luz blanca y es gris neutro (137), con el 86 % de la claridad (L*) del suelo, "
      "para que se note su color y no su oscuridad; como la lámpara roja está baja, esa sombra es larga y "
-     "ancha. La de la blanca solo recibe luz roja y es un rojo más oscuro, (207, 0, 0). Las dos son más "
+     "ancha. La de la blanca solo recibe luz roja y es un rojo más oscuro, (188, 0, 0). Las dos son más "
      "oscuras que el suelo, y el suelo es la suma de las dos (una prueba lo mide en la página dibujada). "
      "Cada sombra es la base del cilindro barrida sobre el suelo lejos de su lámpara, empieza bajo el pie "
      "y tiene un borde suave que se ensancha al alejarse de él. El cilindro, de radio 0,7 y alto 2 "
@@ -936,7 +940,7 @@ constexpr Construction kConstructions[] = {
      "contorno; solo una sombra de un píxel (con la página a 632 de ancho), de un pardo más oscuro "
      "(58, 49, 39), corre bajo el borde inferior de las alas posteriores, rota por sus manchas. Tiene "
      "la cabeza hacia arriba. Su centro está 0,65 unidades a la derecha del centro de la corteza "
-     "y 0,35 por debajo. A la izquierda, la misma mariposa recortada sobre un cielo liso."},
+     "y 0,35 por debajo. A la izquierda, a 0,3 de la corteza, la misma mariposa recortada sobre un cielo liso de 3,4 × 3,8 unidades."},
 {94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en "
      "total, en un marco gris. Un círculo central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
      "manera de los cuadros de Vasarely: las distancias al centro crecen como el seno del ángulo en la "
@@ -947,7 +951,8 @@ constexpr Construction kConstructions[] = {
      "panel, sobre negro y sobre blanco, en paneles de 3,6 × 3,6 separados por 0,25. A la derecha, a "
      "0,6 de ellos, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un cuadro de 3,6 unidades, "
      "con calles blancas de una quinta parte del lado de un cuadrado, a la altura de los paneles. La "
-     "fila acaba antes de la x de «continúa», de modo que la rejilla no queda encima de esa palabra."},
+     "fila está centrada en la página y acaba antes de la x de «continúa», de modo que la rejilla no "
+     "queda encima de esa palabra."},
 {97, "Dos discos de 5,5 unidades de diámetro separados por 0,6, con un centro gris (128) de 0,65 "
      "unidades de radio y tres anillos de 0,7 de ancho divididos en trozos de diente de sierra "
      "(Faubert y Herbert, 1999): cada trozo mide una vez y media el ancho de su anillo y sube del "

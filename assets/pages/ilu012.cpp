@@ -1,4 +1,5 @@
-// Page 12: Jastrow's illusion: two identical curved bands, one below the other.
+// Page 12: Jastrow's illusion: two identical curved bands, one below the other, in one colour so
+// that nothing but their place tells them apart.
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ void ilu012(Page& page)
 {
     using namespace motif;
     Figure f = page.figure(Arrangement::TextTop, 7.5, 5.8);
-    auto band = [&](double topY, const QColor& colour) {
+    auto band = [&](double topY) {
         const double inner = 5.5, outer = 8, span = 44 * M_PI / 180;
         const QPointF centre(0, topY + outer);
         QPolygonF p;
@@ -25,11 +26,11 @@ void ilu012(Page& page)
             const double a = -M_PI / 2 - span / 2 + span * i / 40;
             p << centre + QPointF(std::cos(a), std::sin(a)) * inner;
         }
-        page.fillOnly(colour);
+        page.fillOnly(kGold);
         f.polygon(p);
     };
-    band(-2.8, kRed);
-    band(-0.1, kBlue);
+    band(-2.8);
+    band(-0.1);
 }
 
 }  // namespace assets

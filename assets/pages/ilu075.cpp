@@ -16,12 +16,12 @@ namespace shadows75 {
 
 // The scene is lit additively, in linear light: every point of it gets the red lamp's light and
 // the white lamp's, each as much as reaches it. On the floor the red lamp gives (kRed, 0, 0) and
-// the white lamp (kWhite, kWhite, kWhite); together they make a clear, fairly saturated red floor
-// (225, 100, 100). Where the cylinder hides the red lamp only the white light is left, a neutral
-// grey (100) whose lightness (CIE L*) is about three quarters of the floor's, so that its colour,
-// not its darkness, is what the eye notices; where it hides the white lamp only the red light is
-// left, a deeper red (207, 0, 0).
-constexpr double kWhite = 0.12744, kRed = 0.75294 - kWhite;
+// the white lamp (kWhite, kWhite, kWhite); together they make a clear red floor (225, 137, 137).
+// Where the cylinder hides the red lamp only the white light is left, a neutral grey (137) whose
+// lightness (CIE L*) is 86 % of the floor's: the two differ in colour far more than in lightness, so
+// that the grey's tint, not its darkness, is what the eye notices. Where it hides the white lamp
+// only the red light is left, a deeper red (188, 0, 0).
+constexpr double kWhite = 0.25016, kRed = 0.75294 - kWhite;
 
 // The floor in units: the cylinder stands on it, the lamps' badges below it.
 const QRectF kFloor(-3, -2.75, 6, 4.95);

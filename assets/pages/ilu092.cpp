@@ -148,12 +148,13 @@ std::vector<Blotch> mothBlotches(Random& rnd, const QRectF& box, Keep keep)
 void ilu092(Page& page)
 {
     using namespace ilu092_parts;
-    Figure f = page.figure(Arrangement::TextTop, 11, 3.8);
+    Figure f = page.figure(Arrangement::TextTop, 11.4, 3.8);
     Random rnd(11), mothRnd(kMothSeed);
-    const QRectF sky(-5.5, -1.9, 3.0, 3.8), trunk(-2.2, -1.9, 7.7, 3.8);
+    const QRectF sky(-5.7, -1.9, 3.4, 3.8), trunk(-2.0, -1.9, 7.7, 3.8);
     const QPolygonF wings = mothOutline(kMothScale);
-    // The moth's own blotches, centred on its wings, kept within the sky panel when shown there.
-    const QRectF room = sky.translated(-sky.center()).adjusted(0.05, 0.05, -0.05, -0.05);
+    // The moth's own blotches, centred on its wings, kept within 1.45 units of its middle across and
+    // 1.85 down, well inside the sky panel when shown there (the moth of kMothSeed is dealt in that room).
+    const QRectF room(-1.45, -1.85, 2.9, 3.7);
     const auto onMoth = [&](const Blotch& b) { return wings.containsPoint(b.at, Qt::OddEvenFill) && inside(room, b); };
     std::vector<Blotch> mothSpots = mothBlotches(mothRnd, wings.boundingRect(), onMoth);
     // The narrow body gets few blotches of its own at that density; a second scattering over it
@@ -183,7 +184,7 @@ void ilu092(Page& page)
     // so no outline is left: nothing is drawn along it.
     page.fillOnly(kGround);
     f.rect(trunk);
-    const QPointF hideAt(2.3, 0.35);
+    const QPointF hideAt(2.5, 0.35);
     const QPolygonF hidden = wings.translated(hideAt);
     for (const Blotch& b : scatter(rnd, trunk, [&](const Blotch& b) {
              return inside(trunk, b) && !hidden.containsPoint(b.at, Qt::OddEvenFill);

@@ -9,11 +9,14 @@ namespace assets {
 void ilu095(Page& page)
 {
     // Three squares of 3.6 units in a row: the grey on black, the grey on white, Hermann's grid.
-    // The row stops short of "continúa", which sits under the grid's right-hand side.
+    // The row is centred on the page and stops short of "continúa", which sits under the grid's
+    // right-hand side: it is as wide as the room on either side of the middle allows.
     constexpr double kPanel = 3.6, kGap = 0.25, kGridGap = 0.6;
     constexpr double kWidth = 3 * kPanel + kGap + kGridGap;
     QRectF area = page.standard(Arrangement::TextTop);
-    area.setRight(kContinuaOrigin.x() - 60);
+    const double middle = (kLeft + kRight) / 2, half = kContinuaOrigin.x() - 60 - middle;
+    area.setLeft(middle - half);
+    area.setRight(middle + half);
     Figure f = Figure::fitted(page, area, kWidth, kPanel);
     const double black = -kWidth / 2, white = black + kPanel + kGap, grid = white + kPanel + kGridGap;
     page.fillOnly(Qt::black);

@@ -4,12 +4,11 @@
 // from the peephole as the right one (and twice as tall), on the same lines of sight as the corners
 // of the room the eye believes in.
 
-#include <QLineF>
-#include <algorithm>
 #include <cmath>
 
 #include "figure.h"
 #include "layout.h"
+#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
@@ -94,15 +93,6 @@ void view(Figure& f)
     person(f, QPointF(backTL.x() + 0.32 * tall / kFarLeft, backBR.y()), tall / kFarLeft);
 }
 
-// A dashed line of `thickness` units, dashes `dash` units long.
-void dashed(Figure& f, QPointF a, QPointF b, double thickness, double dash, const QColor& color)
-{
-    const QLineF l(a, b);
-    const int n = std::max(1, int(l.length() / dash / 2));
-    for (int i = 0; i < n; ++i)
-        f.bar(l.pointAt((2 * i + 0.5) / (2 * n)), l.pointAt((2 * i + 1.5) / (2 * n)), thickness, color);
-}
-
 // The plan, in metres with the peephole at the origin and depth upwards.
 void plan(Figure& f)
 {
@@ -116,8 +106,8 @@ void plan(Figure& f)
     f.canvas().fillOnly(QColor(0xF4, 0xEE, 0xE2));
     f.polygon(QPolygonF({frontLeft, frontRight, nearCorner, farCorner}));
     // The room the eye believes in, dashed; the lines of sight to the two back corners.
-    dashed(f, at(-kHalfWidth, kBack), nearCorner, 0.09, 0.25, seen);
-    dashed(f, frontLeft, at(-kHalfWidth, kBack), 0.09, 0.25, seen);
+    motif::dashed(f, at(-kHalfWidth, kBack), nearCorner, 0.09, 0.25, seen);
+    motif::dashed(f, frontLeft, at(-kHalfWidth, kBack), 0.09, 0.25, seen);
     f.bar(eye, farCorner, 0.07, sight);
     f.bar(eye, nearCorner, 0.07, sight);
     f.outline(QPolygonF({frontLeft, frontRight, nearCorner, farCorner}), 0.14, wall);

@@ -39,11 +39,14 @@ void ilu117(Page& page)
     f.ellipse(QPointF(-3.75, 0), 0.45, 0.28);
     page.fillOnly(kInk);
     f.circle(QPointF(-3.55, 0), 0.12);
-    // Lines of sight through the edges of the afterimage, out to the wall; the hand, drawn over them,
-    // hides the stretch behind it.
-    f.bar(kPupil, QPointF(kWallX - 0.1, -kWallHalf), 0.03, sight);
-    f.bar(kPupil, QPointF(kWallX - 0.1, kWallHalf), 0.03, sight);
-    const double handFace = kHandX - 0.07, wallFace = kWallX - 0.09;
+    // Lines of sight through the edges of the afterimage: solid from the eye to the hand, which stops
+    // them, and dashed beyond it, out to the wall that the eye sees once the hand is gone.
+    const double handFace = kHandX - 0.07, handBack = kHandX + 0.07, wallFace = kWallX - 0.09;
+    for (const double side : {-1.0, 1.0}) {
+        f.bar(kPupil, QPointF(handFace, side * coneAt(handFace)), 0.03, sight);
+        dashed(f, QPointF(handBack + 0.05, side * coneAt(handBack + 0.05)), QPointF(wallFace, side * coneAt(wallFace)),
+               0.03, 0.12, sight);
+    }
     f.bar(QPointF(kHandX, -0.81), QPointF(kHandX, 0.81), 0.14, QColor(0xC0, 0x9A, 0x70));
     f.bar(QPointF(kWallX, -1.57), QPointF(kWallX, 1.57), 0.18, QColor(0x8A, 0x7A, 0x66));
     // The afterimage on the near face of each, as tall as the cone where it lies.

@@ -219,6 +219,14 @@ void blackAndWhiteFields(Page& page, Figure& f, double gap)
     f.rect(QRectF(gap / 2, -2.2, width, 4.4));
 }
 
+void dashed(Figure& f, QPointF a, QPointF b, double thickness, double dash, const QColor& color)
+{
+    const QLineF l(a, b);
+    const int n = std::max(1, int(l.length() / dash / 2));
+    for (int i = 0; i < n; ++i)
+        f.bar(l.pointAt((2 * i + 0.5) / (2 * n)), l.pointAt((2 * i + 1.5) / (2 * n)), thickness, color);
+}
+
 void stroke(Figure& f, const QPolygonF& path, double thickness, const QColor& colour, bool closed)
 {
     const qsizetype n = path.size();

@@ -66,6 +66,10 @@ void rays(Figure& f, QPointF centre, const QRectF& bounds, int count, double thi
 // grey edge) on the right, `gap` units apart, for the pages that set one patch on each.
 void blackAndWhiteFields(Page& page, Figure& f, double gap = 0.2);
 
+// A dashed line from `a` to `b`, `thickness` units wide, its dashes and the gaps between them about
+// `dash` units long (a half gap at either end).
+void dashed(Figure& f, QPointF a, QPointF b, double thickness, double dash, const QColor& color);
+
 // A line of `thickness` units along `path` as one filled shape, so that no seams or notches show
 // where its pieces would meet. A closed path (first point not repeated) makes a band with a hole.
 // The path should be smooth: the sides are offset along the normals at each point.

@@ -235,10 +235,10 @@ TEST(LatePages, Page92MothHasTheBarksTexture)
     const QImage page = rendered(92);
     const QRect sky = inkBox(page, QRect(0, 600, 1920, 749), [](QRgb p) { return near(p, QColor(0xD8, 0xE6, 0xF0), 4); });
     ASSERT_GT(sky.width(), 200) << sky.x() << "," << sky.y() << " " << sky.width() << "x" << sky.height();
-    const double unit = sky.width() / 3.0;  // the sky panel is 3 units across
-    // The hidden moth's middle: 6.3 units right of the sky's and 0.35 lower; its wings' core, where
+    const double unit = sky.width() / 3.4;  // the sky panel is 3.4 units across
+    // The hidden moth's middle: 6.5 units right of the sky's and 0.35 lower; its wings' core, where
     // every pixel is moth, spans 1.7 x 0.75 units.
-    const QPoint moth = sky.center() + QPoint(int(6.3 * unit), int(0.35 * unit));
+    const QPoint moth = sky.center() + QPoint(int(6.5 * unit), int(0.35 * unit));
     const QSize core(int(1.7 * unit), int(0.75 * unit));
     const QRect onMoth(moth - QPoint(core.width() / 2, core.height() / 2), core);
     // The bark: a wide stretch of the trunk left of the moth, 3.4 x 3.4 units.
@@ -260,7 +260,7 @@ TEST(LatePages, Page92MothIsPartlySymmetricAndSpottedAllOver)
     const QColor skyColour(0xD8, 0xE6, 0xF0), ground(0x8C, 0x7A, 0x60);
     const QRect sky = inkBox(page, QRect(0, 600, 1920, 749), [&](QRgb p) { return near(p, skyColour, 4); });
     ASSERT_GT(sky.width(), 200);
-    const double unit = sky.width() / 3.0;
+    const double unit = sky.width() / 3.4;
     const QPoint axis = sky.center();
     // The share of points of the wings' span, 0.3 to 1.2 units either side of `centre`, whose mirror
     // images across the vertical through `centre` match them in colour (where `counts` takes both).

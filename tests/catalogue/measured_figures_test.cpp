@@ -210,8 +210,8 @@ TEST(MeasuredFigures, ShiningColoursHaveTheLuminanceOfTheGrey)
 // Page 75: the scene is lit by a red lamp and a white lamp whose lights add up. The shadow of the
 // red lamp is lit by white light alone and is a neutral grey; the shadow of the white lamp is lit
 // by red light alone; the floor, lit by both, is in linear light the sum of the two shadows, and
-// brighter than either. The floor is a clear red, not a pink, and the grey shadow keeps about
-// three quarters of its lightness, so that its colour and not its darkness is what shows. (A grey
+// brighter than either. The floor is a clear red, not a pink, and the grey shadow keeps 85 to 90 %
+// of its lightness, so that its colour and not its darkness is what shows. (A grey
 // with more green than the floor would be no shadow but paint.)
 TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
 {
@@ -229,9 +229,9 @@ TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
     EXPECT_NEAR(linear(qGreen(lit)), linear(qGreen(grey)) + linear(qGreen(red)), 0.005) << "green";
     EXPECT_NEAR(linear(qBlue(lit)), linear(qBlue(grey)) + linear(qBlue(red)), 0.005) << "blue";
     EXPECT_LT(luminance(grey), luminance(lit));
-    EXPECT_GT(lightness(grey), 0.7 * lightness(lit)) << "the grey shadow is too dark beside the floor";
-    EXPECT_LT(lightness(grey), 0.8 * lightness(lit)) << "the floor is too pale a red";
-    EXPECT_GT(qRed(lit) - qGreen(lit), 110) << "the floor reads pink, not red";
+    EXPECT_GT(lightness(grey), 0.85 * lightness(lit)) << "the grey shadow is too dark beside the floor";
+    EXPECT_LT(lightness(grey), 0.9 * lightness(lit)) << "the floor is too pale a red";
+    EXPECT_GT(qRed(lit) - qGreen(lit), 80) << "the floor reads pink, not red";
     EXPECT_LT(luminance(red), luminance(lit));
 }
 
