@@ -700,14 +700,14 @@ constexpr Construction kConstructions[] = {
      "(136), entre el negro y el blanco de las baldosas."},
 
 // ---- pages 31-58 ----
-{31, "Como en los muros de la cafetería en espiral de A. Kitaoka, en coordenadas log-polares: siete "
-     "anillos concéntricos de 36 baldosas negras y blancas alternas hasta un radio exterior de 3,05 unidades; "
-     "cada anillo es el anterior ampliado 1,19 veces (su alto es el arco de una baldosa en su radio medio), "
-     "de modo que todas las baldosas son casi cuadradas, desde el anillo interior (radio 0,90) hasta el "
-     "borde. Líneas de mortero gris (110) de un octavo del alto de su anillo, nunca menos de 0,04 unidades "
-     "(unos 2 píxeles a tamaño de lectura), también alrededor del primer y del último anillo. Cada anillo "
-     "está girado media baldosa más que el anterior, siempre en el mismo sentido (el desplazamiento de medio "
-     "ladrillo del muro de la cafetería, sin alternar)."},
+{31, "Como en los muros de la cafetería en espiral de A. Kitaoka, en coordenadas log-polares: trece "
+     "anillos concéntricos de 56 baldosas negras y blancas alternas hasta un radio exterior de 3,05 unidades; "
+     "cada anillo es el anterior ampliado 1,12 veces (unos 1 + 2π/56: su alto es el arco de una baldosa en su "
+     "radio medio), de modo que todas las baldosas son casi cuadradas, desde el anillo interior (radio 0,71, "
+     "centro vacío) hasta el borde. Líneas de mortero gris (136) de una décima parte del alto de su anillo, "
+     "nunca menos de 0,022 unidades (un píxel a tamaño de lectura), también alrededor del primer y del último "
+     "anillo. Cada anillo está girado media baldosa más que el anterior, siempre en el mismo sentido (el "
+     "desplazamiento de medio ladrillo del muro de la cafetería, sin alternar)."},
 {32, "Tres paneles iguales de 4 × 3,6 unidades, cada uno de diez hileras de doce baldosas negras y blancas "
      "alternas (baldosas de 0,33 unidades de ancho, casi cuadradas), cada hilera desplazada media baldosa "
      "respecto de la anterior: mortero gris medio (136) de 0,06 unidades (un quinto del alto de una hilera), "
