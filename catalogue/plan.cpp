@@ -706,18 +706,20 @@ constexpr Construction kConstructions[] = {
      "(136), entre el negro y el blanco de las baldosas."},
 
 // ---- pages 31-58 ----
-{31, "Como en los muros de la cafetería en espiral de A. Kitaoka, en coordenadas log-polares: siete "
-     "anillos concéntricos de 36 baldosas negras y blancas alternas hasta un radio exterior de 3,05 unidades; "
-     "cada anillo es el anterior ampliado 1,19 veces (su alto es el arco de una baldosa en su radio medio), "
-     "de modo que todas las baldosas son casi cuadradas, desde el anillo interior (radio 0,90) hasta el "
-     "borde. Líneas de mortero gris (110) de un octavo del alto de su anillo, nunca menos de 0,04 unidades "
-     "(unos 2 píxeles a tamaño de lectura), también alrededor del primer y del último anillo. Cada anillo "
-     "está girado media baldosa más que el anterior, siempre en el mismo sentido (el desplazamiento de medio "
-     "ladrillo del muro de la cafetería, sin alternar)."},
-{32, "Tres paneles iguales de 4 × 3,6 unidades, cada uno de diez hileras de doce baldosas negras y blancas "
-     "alternas (baldosas de 0,33 unidades de ancho, casi cuadradas), cada hilera desplazada media baldosa "
-     "respecto de la anterior: mortero gris medio (136) de 0,06 unidades (un quinto del alto de una hilera), "
-     "mortero negro del mismo grosor y mortero gris de 0,16 unidades, tres cuartos del alto de una hilera. Cada panel lleva "
+{31, "Como en los muros de la cafetería en espiral de A. Kitaoka, en coordenadas log-polares: trece "
+     "anillos concéntricos de 56 baldosas negras y blancas alternas hasta un radio exterior de 3,05 unidades; "
+     "cada anillo es el anterior ampliado 1,12 veces (unos 1 + 2π/56: su alto es el arco de una baldosa en su "
+     "radio medio), de modo que todas las baldosas son casi cuadradas, desde el anillo interior (radio 0,71, "
+     "centro vacío) hasta el borde. Líneas de mortero gris (136) de una décima parte del alto de su anillo, "
+     "nunca menos de 0,022 unidades (un píxel a tamaño de lectura), también alrededor del primer y del último "
+     "anillo. Cada anillo está girado media baldosa más que el anterior, siempre en el mismo sentido (el "
+     "desplazamiento de medio ladrillo del muro de la cafetería, sin alternar)."},
+{32, "Tres paneles de 4 unidades de ancho, alineados por arriba, de baldosas negras y blancas alternas "
+     "iguales en los tres (0,33 unidades de ancho por 0,29 de alto, casi cuadradas), doce por hilera, cada "
+     "hilera desplazada media baldosa respecto de la anterior: diez hileras con mortero gris medio (136) de "
+     "0,06 unidades (un quinto del alto de una hilera) en un panel de 3,6 unidades de alto; diez hileras con "
+     "mortero negro del mismo grosor, del mismo tamaño; y ocho hileras con mortero gris de 0,16 unidades "
+     "(algo más de la mitad del alto de una hilera), en un panel de 3,79 unidades de alto. Cada panel lleva "
      "alrededor un marco de su propio mortero, del mismo grosor, como el muro de la página 30."},
 {35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
      "de un anillo azul de radio interior 0,62 y exterior 0,70, con el centro 0,55 radios interiores (0,34) "
@@ -728,8 +730,9 @@ constexpr Construction kConstructions[] = {
      "cuadradito los dos cuadros de una diagonal, y la diagonal se alterna de una línea a la siguiente: los "
      "cuadraditos quedan en las dos esquinas derechas de cada cuadro en las filas impares y en las dos "
      "izquierdas en las pares. Cada línea parece inclinarse al revés que sus vecinas."},
-{37, "Dos marcos cuadrados iguales de lado 4,28 unidades (0,77 del alto de la figura, 5,6) "
-     "y grosor 0,16, uno girado 18° y otro recto; las esquinas del marco girado tocan el alto de la figura. "
+{37, "Dos marcos cuadrados iguales de lado 4,28 unidades (0,69 del alto de la figura, 6,16) "
+     "y grosor 0,16, uno girado 18° y otro recto; las esquinas del marco girado quedan a 0,28 unidades del "
+     "borde de arriba y del de abajo del espacio de la figura. "
      "En el centro de cada uno, una varilla roja vertical de 0,6 veces el lado. Witkin y Asch (1948) usaban "
      "un marco luminoso en una habitación a oscuras."},
 {38, "Siete barras grises (142) del doble de alto que los huecos blancos que las separan. En cada hueco, "

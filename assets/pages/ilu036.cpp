@@ -16,13 +16,16 @@ namespace ilu036_page {
 // row and at its left-hand corners on the next.
 constexpr int kRows = 8, kColumns = 17;
 constexpr double kDot = 0.22, kInset = 0.05;
+constexpr double kFit = 1.09;
 
 }  // namespace ilu036_page
 
 void ilu036(Page& page)
 {
     using namespace ilu036_page;
-    Figure f = page.figure(Arrangement::TextTop, kColumns, kRows);
+    // The board is fitted with a margin of a twelfth all round, so that it stands clear of the text
+    // above it and of "continúa" below.
+    Figure f = page.figure(Arrangement::TextTop, kColumns * kFit, kRows * kFit);
     const double left = -kColumns / 2.0, top = -kRows / 2.0;
     page.fillOnly(Qt::white);
     f.rect(QRectF(left, top, kColumns, kRows));

@@ -21,9 +21,13 @@ namespace ilu047_detail {
 QPainterPath outline()
 {
     QPainterPath p(QPointF(0.6, 1.42));
-    p.cubicTo(0.0, 1.4, -0.32, 0.9, -0.72, 0.58);           // the duck's throat, the rabbit's nape
-    p.cubicTo(-1.15, 0.5, -1.6, 0.14, -1.95, 0.08);           // under the lower bill, narrowing
-    p.cubicTo(-2.25, 0.04, -2.27, -0.44, -1.95, -0.44);     // its rounded tip, turned up a little
+    // The throat rounds up from the bottom, turns into the hollow under the bill and runs, straight
+    // at first and then bulging a little more and more, into the underside of the lower bill: the
+    // curves share their tangent where they meet, and the hollow ends without a bend.
+    p.cubicTo(0.25, 1.41, 0.095, 1.226, 0.0, 1.05);          // the duck's throat, the rabbit's nape
+    p.cubicTo(-0.17, 0.735, -0.46, 0.658, -0.75, 0.58);       // the hollow under the bill
+    p.cubicTo(-1.18, 0.46, -1.7, 0.24, -1.95, 0.08);          // under the lower bill, narrowing
+    p.cubicTo(-2.12, -0.03, -2.27, -0.44, -1.95, -0.44);     // its rounded tip, turned up a little
     p.cubicTo(-1.5, -0.42, -0.95, -0.34, -0.7, -0.32);      // back along the slit, which closes
     p.quadTo(-0.52, -0.36, -0.68, -0.46);                   // towards the corner of the open bill
     p.cubicTo(-1.05, -0.66, -2.0, -0.84, -2.45, -0.93);      // out under the upper bill
