@@ -615,10 +615,11 @@ constexpr Construction kConstructions[] = {
     "de 0,9 a 35°. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
     "0,44; seis círculos de 0,704 con centros a 1,64 (0,23 de hueco entre vecinos) y ocho de 0,2 a 0,76; "
     "entre las dos flores quedan 1,7 unidades, más que el diámetro de un círculo grande (1,41). Los "
-    "tres grupos quedan a distancias iguales: 2,9 unidades de las flechas a la flor grande y de la flor "
-    "pequeña al abanico, 1,7 veces el hueco entre las flores. Hering: 40 rayos de 0,022 unidades de grueso "
-    "en un rectángulo de 3,2 × 5,1, que empiezan a 0,22 del centro (un pequeño círculo libre), y dos "
-    "rectas rojas paralelas a 1,4 unidades, una a cada lado del centro."},
+    "tres grupos quedan a distancias iguales: 2,7 unidades de las flechas a la flor grande y de la flor "
+    "pequeña al abanico, 1,6 veces el hueco entre las flores. Hering: 40 rayos de 0,035 unidades de grueso "
+    "(un píxel oscuro a tamaño de lectura) en un rectángulo de 3,6 × 5,1, que empiezan a 0,22 del centro "
+    "(un pequeño círculo libre), y dos rectas rojas paralelas de 0,045 de grueso, a 1,4 unidades una de "
+    "otra, una a cada lado del centro."},
 {9, "Como en J. M. Baldwin (1895): dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una "
     "sobre otra. Cada una toca por sus extremos el centro del lado interior de un cuadrado: arriba dos "
     "cuadrados grandes de 2,2 unidades de lado, abajo dos pequeños de 0,6; el hueco entre los cuadrados "
@@ -651,7 +652,8 @@ constexpr Construction kConstructions[] = {
      "salen de los extremos izquierdo y derecho de un rectángulo de 10 × 5,4 unidades, a media altura, y "
      "llegan a la vertical del centro cada 0,27 unidades; las dos rectas rojas de la página 19, del mismo "
      "grosor (0,058) y a la misma distancia (0,9 del centro)."},
-{21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
+{21, "Como en W. D. Orbison (1939): 90 rayos de 0,035 unidades de grueso (un píxel oscuro a tamaño de "
+     "lectura) que salen del centro de un "
      "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
      "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
      "unidades de lado y 1,65 píxeles de grueso a tamaño de lectura (unas 0,04 unidades), en un rojo "
