@@ -685,7 +685,8 @@ constexpr Construction kConstructions[] = {
      "unidades de ancho y 7,6 de alto; cuanto más agudo es el ángulo entre línea y franja, mayor es la "
      "ilusión. Cada tramo se extiende 2 unidades a un lado de la franja. A la derecha, A es la "
      "prolongación exacta del tramo izquierdo y B, paralela a ella, va 0,30 unidades más abajo, donde la "
-     "ilusión sitúa la prolongación. La figura, de 6,4 × 7,6 unidades, a la derecha del texto, empieza por debajo de la línea del título."},
+     "ilusión sitúa la prolongación; B acaba 0,4 unidades antes (en horizontal), bastante más abajo que A, "
+     "y cada letra queda justo a la derecha del extremo superior de su línea. La figura, de 6,4 × 7,6 unidades, a la derecha del texto, empieza por debajo de la línea del título."},
 {28, "Dos variantes de la figura de la página 26, lado a lado: la misma línea de 0,08 unidades de "
      "grueso, a 35° de la vertical, interrumpida por una franja de 1,4 unidades de la que solo se dibujan "
      "trozos de sus bordes, de 1,5 unidades. A la izquierda, los trozos que forman ángulos agudos con la "
