@@ -617,10 +617,11 @@ constexpr Construction kConstructions[] = {
     "de 0,9 a 35°. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
     "0,44; seis círculos de 0,704 con centros a 1,64 (0,23 de hueco entre vecinos) y ocho de 0,2 a 0,76; "
     "entre las dos flores quedan 1,7 unidades, más que el diámetro de un círculo grande (1,41). Los "
-    "tres grupos quedan a distancias iguales: 2,9 unidades de las flechas a la flor grande y de la flor "
-    "pequeña al abanico, 1,7 veces el hueco entre las flores. Hering: 40 rayos de 0,022 unidades de grueso "
-    "en un rectángulo de 3,2 × 5,1, que empiezan a 0,22 del centro (un pequeño círculo libre), y dos "
-    "rectas rojas paralelas a 1,4 unidades, una a cada lado del centro."},
+    "tres grupos quedan a distancias iguales: 2,7 unidades de las flechas a la flor grande y de la flor "
+    "pequeña al abanico, 1,6 veces el hueco entre las flores. Hering: 40 rayos de 0,035 unidades de grueso "
+    "(un píxel oscuro a tamaño de lectura) en un rectángulo de 3,6 × 5,1, que empiezan a 0,22 del centro "
+    "(un pequeño círculo libre), y dos rectas rojas paralelas de 0,045 de grueso, a 1,4 unidades una de "
+    "otra, una a cada lado del centro."},
 {9, "Como en J. M. Baldwin (1895): dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una "
     "sobre otra. Cada una toca por sus extremos el centro del lado interior de un cuadrado: arriba dos "
     "cuadrados grandes de 2,2 unidades de lado, abajo dos pequeños de 0,6; el hueco entre los cuadrados "
@@ -657,7 +658,8 @@ constexpr Construction kConstructions[] = {
      "salen de los extremos izquierdo y derecho de un rectángulo de 10 × 5,4 unidades, a media altura, y "
      "llegan a la vertical del centro cada 0,27 unidades; las dos rectas rojas de la página 19, del mismo "
      "grosor (0,058) y a la misma distancia (0,9 del centro)."},
-{21, "Como en W. D. Orbison (1939): 64 rayos de 0,025 unidades de grueso que salen del centro de un "
+{21, "Como en W. D. Orbison (1939): 90 rayos de 0,035 unidades de grueso (un píxel oscuro a tamaño de "
+     "lectura) que salen del centro de un "
      "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
      "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
      "unidades de lado y 1,65 píxeles de grueso a tamaño de lectura (unas 0,04 unidades), en un rojo "
@@ -689,7 +691,8 @@ constexpr Construction kConstructions[] = {
      "unidades de ancho y 7,6 de alto; cuanto más agudo es el ángulo entre línea y franja, mayor es la "
      "ilusión. Cada tramo se extiende 2 unidades a un lado de la franja. A la derecha, A es la "
      "prolongación exacta del tramo izquierdo y B, paralela a ella, va 0,30 unidades más abajo, donde la "
-     "ilusión sitúa la prolongación. La figura, de 6,4 × 7,6 unidades, a la derecha del texto, empieza por debajo de la línea del título."},
+     "ilusión sitúa la prolongación; B acaba 0,4 unidades antes (en horizontal), bastante más abajo que A, "
+     "y cada letra queda justo a la derecha del extremo superior de su línea. La figura, de 6,4 × 7,6 unidades, a la derecha del texto, empieza por debajo de la línea del título."},
 {28, "Dos variantes de la figura de la página 26, lado a lado: la misma línea de 0,08 unidades de "
      "grueso, a 35° de la vertical, interrumpida por una franja de 1,4 unidades de la que solo se dibujan "
      "trozos de sus bordes, de 1,5 unidades. A la izquierda, los trozos que forman ángulos agudos con la "
@@ -883,8 +886,10 @@ constexpr Construction kConstructions[] = {
      "(una prueba lo mide en la fila más alta). "
      "El gráfico es un cuadrado de algo más de media página de ancho; la página no lleva cabecera de familia."},
 {79, "Campo gris (200) de 6 × 5 unidades. A la derecha, una mancha rosa difusa (perfil gaussiano de "
-     "1 unidad), mezclada en luz lineal hacia un rosa (255, 180, 200) de la misma luminancia relativa que el "
-     "gris (0,58): solo el tono la separa del fondo. La cruz de fijación queda 3,9 unidades a su izquierda."},
+     "0,7 unidades, con el centro a 2,1 unidades del borde derecho del campo), mezclada en luz lineal hacia "
+     "un rosa (255, 180, 200) de la misma luminancia relativa que el gris (0,58): solo el tono la separa "
+     "del fondo, y su tinte se pierde en el gris a más de media unidad de cualquier borde. La cruz de "
+     "fijación queda 3,35 unidades a su izquierda."},
 {80, "Como en la prueba de Mariotte: una cruz de fijación a la izquierda y un disco negro de 1 unidad de "
      "diámetro 7,33 unidades a su derecha, a la altura de la cruz. Mirada desde tres veces y media esa "
      "distancia, el disco queda a atan(1/3,5) = 15,9° del punto fijado, en medio de la mancha ciega del ojo "

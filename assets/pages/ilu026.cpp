@@ -18,6 +18,9 @@ constexpr double kReach = 2.0;      // how far each segment runs beyond the band
 // The illusion lifts the true continuation: the line that seems to continue the left one runs
 // lower (further right), and that is where the decoy goes.
 constexpr double kDecoy = 0.30;     // how much lower, down the page
+// B stops this much short of A, across, so that its upper end lies well below A's and each line's
+// label can stand level with its own end.
+constexpr double kShorter = 0.4;
 }  // namespace
 
 void ilu026(Page& page)
@@ -30,18 +33,20 @@ void ilu026(Page& page)
     auto yAt = [&](double x) { return -rise * x; };  // through the middle of the band
     const double h = kBand / 2, end = h + kReach;
     f.bar(QPointF(-end, yAt(-end)), QPointF(-h, yAt(-h)), 0.09, kInk);
-    f.bar(QPointF(h, yAt(h)), QPointF(end, yAt(end)), 0.09, kInk);  // A: the true continuation
-    f.bar(QPointF(h, yAt(h) + kDecoy), QPointF(end, yAt(end) + kDecoy), 0.09, kInk);  // B
+    const QPointF endA(end, yAt(end)), endB(end - kShorter, yAt(end - kShorter) + kDecoy);
+    f.bar(QPointF(h, yAt(h)), endA, 0.09, kInk);  // A: the true continuation
+    f.bar(QPointF(h, yAt(h) + kDecoy), endB, 0.09, kInk);  // B
     page.fillOnly(QColor(0xB0, 0xB0, 0xB0));
     f.rect(QRectF(-h, -3.8, kBand, 7.6));
-    // The labels by the upper ends: A up and to the left of its line, B to the right of its own, so that
-    // they stand well apart although the two lines are close.
+    // Each label just to the right of its line's upper end, the top of the capital level with the
+    // end: the line runs away from its label down to the left, and the other line lies further
+    // left still. B ends well below A, so the two labels stand apart.
     TextStyle label = style::caption;
     label.weight = 700;
     label.height = 190;
-    const double gap = 0.22 * label.height;
-    page.textRight(f.at(end, yAt(end)) + QPointF(-gap - 0.15 * f.unit(), -0.1 * label.height), QStringLiteral("A"), label);
-    page.text(f.at(end, yAt(end) + kDecoy) + QPointF(gap + 0.1 * f.unit(), 0.5 * label.height), QStringLiteral("B"), label);
+    const QPointF offset(0.22 * label.height + 0.1 * f.unit(), 0.75 * label.height);
+    page.text(f.at(endA) + offset, QStringLiteral("A"), label);
+    page.text(f.at(endB) + offset, QStringLiteral("B"), label);
 }
 
 }  // namespace assets

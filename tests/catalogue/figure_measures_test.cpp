@@ -13,6 +13,7 @@
 
 #include "rendered_page.h"
 #include "assets/drawings.h"
+#include "assets/layout.h"
 #include "metafile/wmf.h"
 #include "metafile_scan.h"
 
@@ -186,7 +187,8 @@ TEST(FigureMeasures, GiovanelliDotsLieOnALineWellInsideTheirCircles)
 }
 
 // Page 26: of the two lines right of the band, A is the exact continuation of the line on the left
-// (one straight line through both) and B, parallel to it, lies clearly apart, lower down.
+// (one straight line through both) and B, parallel to it, lies clearly apart, lower down. Each
+// label stands by the upper end of its own line, far nearer it than the other line's end.
 TEST(FigureMeasures, PoggendorffLineAContinuesTheLeftOneAndBDoesNot)
 {
     const QImage image = renderedFigures(26);
@@ -206,6 +208,7 @@ TEST(FigureMeasures, PoggendorffLineAContinuesTheLeftOneAndBDoesNot)
     // Row by row, the middles of the dark runs left and right of the band; the line is steep, so
     // every row crosses each segment once, and on the right A comes before B.
     std::vector<QPointF> left, a, b;
+    QPointF topA(-1, -1);  // the upper end of A, the first dark pixel right of the band
     for (int y = band.top(); y <= band.bottom(); ++y) {
         std::vector<double> runs;
         // Only near the band: the page's frame is no part of the figure.
@@ -219,6 +222,8 @@ TEST(FigureMeasures, PoggendorffLineAContinuesTheLeftOneAndBDoesNot)
             if (start > band.right() + 2 || x < band.left() - 2)
                 runs.push_back((start + x) / 2.0);
         }
+        if (topA.y() < 0 && !runs.empty() && runs.back() > band.right())
+            topA = QPointF(runs.back(), y);
         if (runs.size() == 1 && runs[0] < band.left())
             left.push_back({double(y), runs[0]});
         if (runs.size() == 2 && runs[0] > band.right())
@@ -235,6 +240,24 @@ TEST(FigureMeasures, PoggendorffLineAContinuesTheLeftOneAndBDoesNot)
     auto xAt = [&](double slope, double at) { return at + slope * middle; };
     EXPECT_NEAR(xAt(slopeA, atA), xAt(slopeLeft, atLeft), 1.0) << "A does not continue the left line";
     EXPECT_GT(xAt(slopeB, atB) - xAt(slopeA, atA), 8) << "B is not clearly apart from A, below it";
+
+    const scan::Result read = scan::read(assets::drawing(rendered::pageName(26)));
+    ASSERT_TRUE(read.scan) << read.error.toStdString();
+    const QPointF ends[2] = {topA, QPointF(b.front().y(), b.front().x())};
+    for (int i = 0; i < 2; ++i) {
+        const QString name = i == 0 ? QStringLiteral("A") : QStringLiteral("B");
+        SCOPED_TRACE(name.toStdString());
+        const auto run = std::find_if(read.scan->texts.begin(), read.scan->texts.end(), [&](const scan::TextRun& t) { return t.text == name; });
+        ASSERT_NE(run, read.scan->texts.end()) << "no label";
+        // The middle of the capital, in pixels of the rendered figures.
+        const double h = std::abs(run->font.height);
+        const QPointF middle((run->origin.x() + 0.35 * h) * image.width() / assets::kPageWindow.width(),
+                             (run->origin.y() - 0.35 * h) * image.height() / assets::kPageWindow.height());
+        const double own = QLineF(middle, ends[i]).length(), other = QLineF(middle, ends[1 - i]).length();
+        EXPECT_GT(middle.x(), ends[i].x()) << "the label is not right of its line's end";
+        EXPECT_LT(own, 2.5 * h * image.height() / assets::kPageWindow.height()) << "the label is far from its line";
+        EXPECT_GT(other, 1.8 * own) << "the label is nearly as close to the other line's end";
+    }
 }
 
 // Page 28: in both variants the line right of the band is the exact continuation of the line on its

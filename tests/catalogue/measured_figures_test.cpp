@@ -236,7 +236,9 @@ TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
 }
 
 // Page 79: the blotch that fades differs from its grey field in hue alone: every pinkish pixel,
-// from the blotch's edge to its middle, has the grey's luminance.
+// from the blotch's edge to its middle, has the grey's luminance. And it is soft all round: its tint
+// has faded into the grey (to within a level) a fifteenth of the field's width inside every edge of
+// the field, so no edge cuts it off.
 TEST(MeasuredFigures, TroxlerBlotchHasTheLuminanceOfItsField)
 {
     const QImage image = renderedPage(79);
@@ -258,6 +260,20 @@ TEST(MeasuredFigures, TroxlerBlotchHasTheLuminanceOfItsField)
         }
     EXPECT_GT(pink, 1000) << "no blotch";
     EXPECT_GT(strongest, 60) << "the blotch is too pale to see";
+    QRect field;
+    for (int y = image.height() / 5; y < image.height() * 9 / 10; ++y)
+        for (int x = image.width() / 2; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == grey)
+                field |= QRect(x, y, 1, 1);
+    const QRect inner = field.adjusted(field.width() / 15, field.width() / 15, -field.width() / 15, -field.width() / 15);
+    for (int y = field.top(); y <= field.bottom(); ++y)
+        for (int x = field.left(); x <= field.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (!inner.contains(x, y) && qRed(c) > qGreen(c) + 1) {
+                ADD_FAILURE() << "the blotch's tint reaches the edge of its field at " << x << "," << y;
+                return;
+            }
+        }
 }
 
 // Page 31: concentric rings of tiles, each turned the same step further than the one inside it, so
