@@ -160,12 +160,12 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "siga una de ellas con el puntero del ratón y volverá al punto de partida.\n\n"
  "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido, así que las "
  "filas diagonales de baldosas sí giran en espiral. Lo que engaña es que las líneas grises, que son "
- "círculos, parecen seguirlas: todas se inclinan hacia el mismo lado, y la inclinación se acumula a lo "
+ "círculos, parecen seguirlas: todas parecen inclinarse hacia el mismo lado, y la inclinación se acumula a lo "
  "largo de la vuelta, como en la espiral de Fraser."},
 {32, "El papel de la línea gris", "", 0,
  "La ilusión del muro depende del mortero. Con una línea gris, de brillo intermedio entre el blanco y el "
  "negro, las filas parecen inclinarse.\n\n"
- "Si la línea es negra, como las baldosas oscuras, o si es muy gruesa, la ilusión se debilita."},
+ "Si la línea es negra, como las baldosas oscuras, o si es muy gruesa, la ilusión se debilita o desaparece."},
 {33, "Muro de la cafetería: ejercicio", "", 0,
  "Cambie el ancho de las líneas de mortero y el desplazamiento de las hileras de baldosas (las “capas”) "
  "y observe cómo cambia la ilusión del muro de la cafetería."},
