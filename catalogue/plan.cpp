@@ -829,6 +829,8 @@ constexpr Construction kConstructions[] = {
 {65, "Treinta y seis radios negros de 0,04 unidades de grueso (unos 2 píxeles al tamaño de lectura) "
      "que van de 0,62 a 2,9 unidades del centro, en una figura de 6 × 6 unidades: el hueco central mide "
      "algo más de la cuarta parte de la longitud de los radios."},
+{66, "La cruz y su cursor son los del ejercicio. Bajo el texto, en cursiva, la página añade qué mirar: "
+     "«Fíjese en el centro de la cruz: parece más luminoso que el blanco de la pantalla.»"},
 {67, "Rejilla cuadrada de 21 × 21 líneas negras de 0,024 unidades (algo más de 1 píxel al tamaño de "
      "lectura) separadas 0,3 (unos 15 píxeles); dentro de un círculo de radio 1,65, que no se dibuja, "
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
