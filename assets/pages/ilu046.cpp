@@ -9,8 +9,9 @@ namespace assets {
 
 void ilu046(Page& page)
 {
-    // Kept well clear of "continúa".
-    Figure f = Figure::fitted(page, page.standard(Arrangement::TextLeft, 2600).adjusted(0, 0, 0, -60), 5.4, 6);
+    // Top at the text's top; kept well clear of "continúa", with some 25 pixels of air at the
+    // reader's size.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextLeft, 2600).adjusted(0, 0, 0, -210), 5.4, 6);
     motif::rubinVase(f, QPointF(0, 0), 1);
 }
 

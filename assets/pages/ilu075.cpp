@@ -34,10 +34,11 @@ const QPointF kBase(-0.9, 1.0);
 struct Lamp {
     double side, elevation;
 };
-// The red lamp is low, so that the grey shadow it leaves is long and wide; the white lamp is
-// higher and its red shadow shorter.
-const Lamp kRedLamp{qDegreesToRadians(-55.0), qDegreesToRadians(22.0)};
-const Lamp kWhiteLamp{qDegreesToRadians(45.0), qDegreesToRadians(45.0)};
+// The red lamp is the lower, so that the grey shadow it leaves is long and wide; it still ends,
+// soft edge and all, half a unit inside the floor, so that only the red floor lies round it. The
+// white lamp is higher and its red shadow shorter.
+const Lamp kRedLamp{qDegreesToRadians(-30.0), qDegreesToRadians(22.0)};
+const Lamp kWhiteLamp{qDegreesToRadians(25.0), qDegreesToRadians(42.0)};
 // The cylinder is a lighter material than the floor, so that its top stands out.
 constexpr double kAlbedo = 1.3;
 constexpr int kPixelsPerUnit = 100;
@@ -113,6 +114,10 @@ void ilu075(Page& page)
 {
     using namespace shadows75;
     Figure f = page.figure(Arrangement::TextLeft, 6, 5.6, 2300);
+    // A thin dark frame, so that the page's white touches neither the floor nor its shadows.
+    constexpr double frame = 0.05;
+    page.fillOnly(QColor(0x50, 0x50, 0x50));
+    f.rect(kFloor.adjusted(-frame, -frame, frame, frame));
     f.image(kFloor, picture());
 
     // The two lamps, in front of the scene: red on the left, white on the right.

@@ -235,6 +235,50 @@ TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
     EXPECT_LT(luminance(red), luminance(lit));
 }
 
+// Page 75: the grey shadow ends, soft edge and all, at least half a unit (a twelfth of the floor's
+// width) inside the floor, so that only red lies round it; and a dark frame runs round the floor,
+// so that the page's white touches it nowhere.
+TEST(MeasuredFigures, ColouredShadowsLieWithinAFramedFloor)
+{
+    const QImage image = renderedPage(75);
+    auto floor = [](QRgb c) { return qGreen(c) == qBlue(c) && qRed(c) > qGreen(c) + 60 && qGreen(c) > 40; };
+    const QRgb lit = commonest(image, floor);
+    // The floor's box, and the box of every pixel the grey shadow darkens (white light in full,
+    // red light less than in full); the cylinder's side, which also shows such pixels, lies
+    // well inside the shadow's box.
+    QRect floorBox, shadowBox;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (lit & 0xFFFFFF))
+                floorBox |= QRect(x, y, 1, 1);
+    ASSERT_GT(floorBox.width(), 500) << "no floor";
+    for (int y = floorBox.top(); y <= floorBox.bottom(); ++y)
+        for (int x = floorBox.left(); x <= floorBox.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qGreen(c) == qGreen(lit) && qBlue(c) == qBlue(lit) && qRed(c) < qRed(lit) - 2)
+                shadowBox |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(shadowBox.isEmpty()) << "no grey shadow";
+    const int margin = floorBox.width() / 12;
+    EXPECT_TRUE(floorBox.adjusted(margin, margin, -margin, -margin).contains(shadowBox))
+        << "the grey shadow runs to the floor's edge: floor " << floorBox.left() << "," << floorBox.top() << " "
+        << floorBox.width() << "x" << floorBox.height() << ", shadow " << shadowBox.left() << "," << shadowBox.top()
+        << " " << shadowBox.width() << "x" << shadowBox.height();
+    // Just outside the floor, on all four sides, the frame: dark and neutral.
+    std::vector<QPoint> outside;
+    for (int x = floorBox.left(); x <= floorBox.right(); x += 7)
+        outside.insert(outside.end(), {QPoint(x, floorBox.top() - 2), QPoint(x, floorBox.bottom() + 2)});
+    for (int y = floorBox.top(); y <= floorBox.bottom(); y += 7)
+        outside.insert(outside.end(), {QPoint(floorBox.left() - 2, y), QPoint(floorBox.right() + 2, y)});
+    for (const QPoint p : outside) {
+        const QRgb c = image.pixel(p);
+        EXPECT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qGray(c) < 128)
+            << "no dark frame at " << p.x() << "," << p.y();
+        if (HasFailure())
+            return;
+    }
+}
+
 // Page 79: the blotch that fades differs from its grey field in hue alone: every pinkish pixel,
 // from the blotch's edge to its middle, has the grey's luminance. And it is soft all round: its tint
 // has faded into the grey (to within a level) a fifteenth of the field's width inside every edge of
