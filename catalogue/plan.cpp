@@ -549,7 +549,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {108, "Espiral de tres bandas", "", 0,
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
  "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
- "encogerse, y algunas personas ven en ella pequeñas manchas que se desplazan."},
+ "encogerse, y algunas personas verán en ella pequeñas manchas que se desplazan."},
 {109, "Cascada de rayas", "Robert Addams", 1834,
  "Pulse “animar” y mire el cuadro rojo: las rayas bajan y el cuadro, que está quieto, parece "
  "subir. Es movimiento inducido: el ojo toma por quieto el fondo de rayas que lo rodea y "
@@ -565,7 +565,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {111, "La postimagen", "", 0,
  "Una postimagen es una imagen que seguimos viendo después de dejar de mirar una figura. "
  "Aparece sobre lo que miramos después, por ejemplo una pared blanca.\n\n"
- "Pruébelo: mire el punto del cuadro rojo durante treinta segundos y después el del recuadro blanco: "
+ "Pruébelo: mire el punto del cuadrado rojo durante treinta segundos y después el del recuadro blanco: "
  "verá un cuadrado verde azulado.\n\n"
  "Se produce porque las células de la retina se cansan con el estímulo y tardan en recuperarse."},
 {112, "Postimagen negativa", "", 0,
@@ -578,7 +578,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,
  "Si mira una luz intensa (nunca el sol) un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
- "Pruébelo: a oscuras y con el brillo al máximo, mire la bombilla dos segundos y cierre los ojos. "
+ "Pruébelo: en una habitación a oscuras y con el brillo al máximo, mire la bombilla dos segundos, "
+ "cierre los ojos y tápelos con las manos. "
  "Con una lámpara real el efecto suele ser más claro.\n\n"
  "Es una postimagen positiva: dura poco y aparece antes que la negativa."},
 {115, "Color en una imagen gris", "", 0,
@@ -920,8 +921,8 @@ constexpr Construction kConstructions[] = {
      "estimulan los conos S. Del 7.º al 18.º anillo desde el centro, los de un color pasan a ser "
      "naranja (255, 150, 60), el mismo en los dos discos: en el de la izquierda sustituyen a los "
      "verdes, de modo que cada anillo naranja toca dos morados, y en el de la derecha a los "
-     "morados, de modo que toca dos verdes. Cada anillo mide unos 5 píxeles con la página a 632 de "
-     "ancho. La caja de esta página es 100 twips más alta que las demás; los anillos se dibujan un "
+     "morados, de modo que toca dos verdes. Cada disco mide 2,92 unidades de diámetro; cada "
+     "anillo, unos 3,6 píxeles con la página a 632 de ancho (11 a tamaño completo). La caja de esta página es 100 twips más alta que las demás; los anillos se dibujan un "
      "poco achatados para que en ella se vean redondos."},
 {92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
      "de cuatro pardos, 36 por unidad cuadrada, de 0,16 a 0,55 unidades de alto y 2,5 veces más altas "
