@@ -560,8 +560,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
  "La cascada de la página anterior deja una huella: una postimagen de movimiento. "
- "Después de mirar un movimiento largo rato, lo quieto parece moverse al revés. Vuelva a la página anterior para probarlo.\n\n"
- "En las páginas siguientes veremos las postimágenes de la claridad y del color."},
+ "Después de mirar un movimiento largo rato, lo quieto parece moverse al revés.\n\n"
+ "Pruébelo: vuelva a la página anterior, pulse “animar” y mire el cuadrado rojo medio minuto con las "
+ "rayas en marcha. Después pulse “>>” y mire el cuadrado rojo del panel de la derecha: las rayas, "
+ "quietas, parecen subir."},
 {111, "La postimagen", "", 0,
  "Una postimagen es una imagen que seguimos viendo después de dejar de mirar una figura. "
  "Aparece sobre lo que miramos después, por ejemplo una pared blanca.\n\n"
@@ -1005,9 +1007,11 @@ constexpr Construction kConstructions[] = {
       "la habitación aparente; en rojo, las dos visuales. La primera de Ames suele fecharse en 1946; la idea "
       "viene de Helmholtz."},
 {110, "Efecto consecutivo de movimiento (Addams, 1834): dos paneles de las mismas rayas horizontales, negras "
-      "sobre gris claro (6 rayas de 0,25 unidades cada 0,55 en un panel de 3,6 de alto, con el mismo hueco de 0,3 arriba y abajo), con el mismo cuadro rojo de fijación en el "
-      "centro. El de la izquierda lleva una flecha hacia abajo (rayas que bajan); el de la derecha, las rayas "
-      "quietas y una flecha hacia arriba: lo que parecen hacer después del movimiento."},
+      "sobre gris claro (6 rayas de 0,25 unidades cada 0,55 en un panel de 5 × 3,6, con el mismo hueco de 0,3 arriba y "
+      "abajo), con el mismo cuadrado rojo de fijación (0,6) en el centro que la página 109. Dentro de los paneles "
+      "no hay nada más: el de la derecha es el campo de prueba. Debajo de cada panel, como leyenda, una flecha: "
+      "hacia abajo en el de la izquierda (las rayas de la página anterior) y hacia arriba en el de la derecha "
+      "(lo que parecen hacer después del movimiento)."},
 {112, "Dos recuadros de 5 × 3,8 unidades con borde gris, como en la página 111 y con la misma flecha "
       "entre ellos. En el de la izquierda, una llave negra tumbada de 3,9 unidades: un ojo en forma de "
       "anillo (radios 0,3 y 0,78), una caña de 0,34 de grueso con un collarín y, en la punta, un paletón "
