@@ -991,9 +991,9 @@ constexpr Construction kConstructions[] = {
      "de ancho), puntos vistos uno a uno; derecha: paso de 3 píxeles justos con la página a 632 de ancho, para que las filas no formen "
      "franjas con las del monitor; casi se funden en naranja. "
      "Solo puntos enteros, todos dentro de su panel."},
-{101, "Como la figura de Hajime Ouchi (Japanese Optical and Geometrical Art, 1973): campo de 6 × 4,6 "
-      "unidades en damero de ladrillos negros y blancos cuatro veces más largos que anchos (0,52 × 0,13), "
-      "tumbados; en el centro, un disco de 1,35 unidades de radio con el mismo damero de pie. El borde del "
+{101, "Como la figura de Hajime Ouchi (Japanese Optical and Geometrical Art, 1973): campo de 6 × 5 "
+      "unidades (unos 325 × 260 píxeles con la página a 632 de ancho, centrado en la columna de la figura) en damero de ladrillos negros y blancos cuatro veces más largos que anchos (0,52 × 0,13), "
+      "tumbados; en el centro, un disco de 1,45 unidades de radio con el mismo damero de pie. El borde del "
       "disco es un círculo liso; los ladrillos que corta se recortan por él. El campo se corta a filas "
       "enteras y lo rodea un marco gris (154) de unos 5 píxeles con la página a 632 de ancho."},
 {102, "Vista por la mirilla: perspectiva central de la habitación que el ojo cree ver, 4,8 m de ancho y 3 m "
