@@ -941,9 +941,10 @@ constexpr Construction kConstructions[] = {
 {94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en "
      "total, en un marco gris. Un círculo central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
      "manera de los cuadros de Vasarely: las distancias al centro crecen como el seno del ángulo en la "
-     "esfera, hasta 70°. En el 15 % exterior del radio esa deformación se funde suavemente con el tablero "
-     "plano, de modo que las líneas cruzan el borde del círculo sin quiebro; las casillas miden en el centro "
-     "unas 5 veces más que donde más se estrechan, poco antes del borde."},
+     "esfera, hasta 60°. En el 25 % exterior del radio esa deformación se funde con el tablero "
+     "plano con una curva que solo depende del radio y no deja de crecer, de modo que las líneas cruzan el "
+     "borde del círculo sin quiebro; las casillas miden a lo largo del radio unas 2 veces más en el centro "
+     "que donde más se estrechan, poco antes del borde."},
 {95, "A la izquierda, dos cuadrados del mismo gris (128) de 1,2 unidades, un tercio del lado de su "
      "panel, sobre negro y sobre blanco, en paneles de 3,6 × 3,6 separados por 0,25. A la derecha, a "
      "0,6 de ellos, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un cuadro de 3,6 unidades, "
