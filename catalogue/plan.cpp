@@ -500,12 +500,13 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El pintor Isia Leviant creó esta figura en 1981. El flujo nace de los rayos finos que llegan a "
  "los anillos y de los pequeños movimientos que los ojos hacen aunque miremos fijamente. "
  "También en la ilusión de la cascada, que veremos al final de esta sección, parece moverse lo que está quieto."},
-{99, "Agujero que se expande", "Bruno Laeng, Shoaib Nabil y Akiyoshi Kitaoka", 2022,
+{99, "Agujero que se expande", "Akiyoshi Kitaoka", 0,
  "Mire el centro de la mancha negra. A la mayoría de las personas les parece que el agujero se "
  "agranda poco a poco, como si avanzaran hacia un túnel oscuro, aunque el dibujo está quieto.\n\n"
  "El borde difuminado del agujero y los anillos de puntos, cada vez más pequeños hacia el centro, "
- "imitan lo que vemos al entrar en un lugar oscuro. Laeng, Nabil y Kitaoka comprobaron en 2022 "
- "que, al mirarlo, la pupila se dilata como ante la oscuridad."},
+ "imitan lo que vemos al entrar en un lugar oscuro. La figura es de Akiyoshi Kitaoka; en un estudio "
+ "de 2022, Bruno Laeng, Shoaib Nabil y el propio Kitaoka comprobaron que, al mirarla, la pupila se "
+ "dilata como ante la oscuridad."},
 {100, "Serpientes giratorias", "Akiyoshi Kitaoka", 2003,
  "Los círculos de esta figura parecen girar lentamente, aunque el dibujo está quieto.\n\n"
  "El efecto depende del orden de los colores: cada círculo parece girar del negro hacia el azul y del "
@@ -965,7 +966,7 @@ constexpr Construction kConstructions[] = {
      "0,63 y 0,86 radios. El centro, hasta 0,2 radios, es blanco con un punto negro para fijar la "
      "mirada."},
 
-{99, "Como la figura del «agujero que se expande» que estudiaron Laeng, Nabil y Kitaoka (2022): un "
+{99, "Como la figura del «agujero que se expande» de Akiyoshi Kitaoka, que estudiaron Laeng, Nabil y Kitaoka (2022): un "
      "campo cuadrado de 5,6 unidades, casi toda la altura libre de la página. En el centro, un "
      "agujero negro de 0,45 unidades de radio cuyo borde se aclara sin escalones visibles (40 "
      "anillos, perfil de coseno) hasta el blanco a 1,45 unidades. Alrededor, anillos de 28 puntos "
