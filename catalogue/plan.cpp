@@ -502,12 +502,13 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El pintor Isia Leviant creó esta figura en 1981. El flujo nace de los rayos finos que llegan a "
  "los anillos y de los pequeños movimientos que los ojos hacen aunque miremos fijamente. "
  "También en la ilusión de la cascada, que veremos al final de esta sección, parece moverse lo que está quieto."},
-{99, "Agujero que se expande", "Bruno Laeng, Shoaib Nabil y Akiyoshi Kitaoka", 2022,
+{99, "Agujero que se expande", "Akiyoshi Kitaoka", 0,
  "Mire el centro de la mancha negra. A la mayoría de las personas les parece que el agujero se "
  "agranda poco a poco, como si avanzaran hacia un túnel oscuro, aunque el dibujo está quieto.\n\n"
  "El borde difuminado del agujero y los anillos de puntos, cada vez más pequeños hacia el centro, "
- "imitan lo que vemos al entrar en un lugar oscuro. Laeng, Nabil y Kitaoka comprobaron en 2022 "
- "que, al mirarlo, la pupila se dilata como ante la oscuridad."},
+ "imitan lo que vemos al entrar en un lugar oscuro. La figura es de Akiyoshi Kitaoka; en un estudio "
+ "de 2022, Bruno Laeng, Shoaib Nabil y el propio Kitaoka comprobaron que, al mirarla, la pupila se "
+ "dilata como ante la oscuridad."},
 {100, "Serpientes giratorias", "Akiyoshi Kitaoka", 2003,
  "Los círculos de esta figura parecen girar lentamente, aunque el dibujo está quieto.\n\n"
  "El efecto depende del orden de los colores: cada círculo parece girar del negro hacia el azul y del "
@@ -551,23 +552,25 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {108, "Espiral de tres bandas", "", 0,
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
  "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
- "encogerse, y algunas personas ven en ella pequeñas manchas que se desplazan."},
+ "encogerse, y algunas personas verán en ella pequeñas manchas que se desplazan."},
 {109, "Cascada de rayas", "Robert Addams", 1834,
- "Pulse “animar” y mire el cuadro rojo: las rayas bajan y el cuadro, que está quieto, parece "
+ "Pulse “animar” y mire el cuadrado rojo: las rayas bajan y el cuadrado, que está quieto, parece "
  "subir. Es movimiento inducido: el ojo toma por quieto el fondo de rayas que lo rodea y "
- "atribuye el movimiento al cuadro.\n\n"
+ "atribuye el movimiento al cuadrado.\n\n"
  "Siga mirando medio minuto y pulse “parar”: ahora las rayas, quietas, parecen subir. Es la "
  "ilusión de la cascada, ya mencionada en esta sección."},
 
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
  "La cascada de la página anterior deja una huella: una postimagen de movimiento. "
- "Después de mirar un movimiento largo rato, lo quieto parece moverse al revés. Vuelva a la página anterior para probarlo.\n\n"
- "En las páginas siguientes veremos las postimágenes de la claridad y del color."},
+ "Después de mirar un movimiento largo rato, lo quieto parece moverse al revés.\n\n"
+ "Pruébelo: vuelva a la página anterior, pulse “animar” y mire el cuadrado rojo medio minuto con las "
+ "rayas en marcha. Después pulse “>>” y mire el cuadrado rojo del panel de la derecha: las rayas, "
+ "quietas, parecen subir."},
 {111, "La postimagen", "", 0,
  "Una postimagen es una imagen que seguimos viendo después de dejar de mirar una figura. "
  "Aparece sobre lo que miramos después, por ejemplo una pared blanca.\n\n"
- "Pruébelo: mire el punto del cuadro rojo durante treinta segundos y después el del recuadro blanco: "
+ "Pruébelo: mire el punto del cuadrado rojo durante treinta segundos y después el del recuadro blanco: "
  "verá un cuadrado verde azulado.\n\n"
  "Se produce porque las células de la retina se cansan con el estímulo y tardan en recuperarse."},
 {112, "Postimagen negativa", "", 0,
@@ -580,7 +583,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,
  "Si mira una luz intensa (nunca el sol) un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
- "Pruébelo: a oscuras y con el brillo al máximo, mire la bombilla dos segundos y cierre los ojos. "
+ "Pruébelo: en una habitación a oscuras y con el brillo al máximo, mire la bombilla dos segundos, "
+ "cierre los ojos y tápelos con las manos. "
  "Con una lámpara real el efecto suele ser más claro.\n\n"
  "Es una postimagen positiva: dura poco y aparece antes que la negativa."},
 {115, "Color en una imagen gris", "", 0,
@@ -939,8 +943,8 @@ constexpr Construction kConstructions[] = {
      "estimulan los conos S. Del 7.º al 18.º anillo desde el centro, los de un color pasan a ser "
      "naranja (255, 150, 60), el mismo en los dos discos: en el de la izquierda sustituyen a los "
      "verdes, de modo que cada anillo naranja toca dos morados, y en el de la derecha a los "
-     "morados, de modo que toca dos verdes. Cada anillo mide unos 5 píxeles con la página a 632 de "
-     "ancho. La caja de esta página es 100 twips más alta que las demás; los anillos se dibujan un "
+     "morados, de modo que toca dos verdes. Cada disco mide 2,92 unidades de diámetro; cada "
+     "anillo, unos 3,6 píxeles con la página a 632 de ancho (11 a tamaño completo). La caja de esta página es 100 twips más alta que las demás; los anillos se dibujan un "
      "poco achatados para que en ella se vean redondos."},
 {92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
      "de cuatro pardos, 36 por unidad cuadrada, de 0,16 a 0,55 unidades de alto y 2,5 veces más altas "
@@ -957,9 +961,10 @@ constexpr Construction kConstructions[] = {
 {94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en "
      "total, en un marco gris. Un círculo central de 0,82 de la media altura del tablero se abomba como una esfera vista de frente, a la "
      "manera de los cuadros de Vasarely: las distancias al centro crecen como el seno del ángulo en la "
-     "esfera, hasta 70°. En el 15 % exterior del radio esa deformación se funde suavemente con el tablero "
-     "plano, de modo que las líneas cruzan el borde del círculo sin quiebro; las casillas miden en el centro "
-     "unas 5 veces más que donde más se estrechan, poco antes del borde."},
+     "esfera, hasta 60°. En el 25 % exterior del radio esa deformación se funde con el tablero "
+     "plano con una curva que solo depende del radio y no deja de crecer, de modo que las líneas cruzan el "
+     "borde del círculo sin quiebro; las casillas miden a lo largo del radio unas 2 veces más en el centro "
+     "que donde más se estrechan, poco antes del borde."},
 {95, "A la izquierda, dos cuadrados del mismo gris (128) de 1,2 unidades, un tercio del lado de su "
      "panel, sobre negro y sobre blanco, en paneles de 3,6 × 3,6 separados por 0,25. A la derecha, a "
      "0,6 de ellos, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un cuadro de 3,6 unidades, "
@@ -981,7 +986,7 @@ constexpr Construction kConstructions[] = {
      "0,63 y 0,86 radios. El centro, hasta 0,2 radios, es blanco con un punto negro para fijar la "
      "mirada."},
 
-{99, "Como la figura del «agujero que se expande» que estudiaron Laeng, Nabil y Kitaoka (2022): un "
+{99, "Como la figura del «agujero que se expande» de Akiyoshi Kitaoka, que estudiaron Laeng, Nabil y Kitaoka (2022): un "
      "campo cuadrado de 5,6 unidades, casi toda la altura libre de la página. En el centro, un "
      "agujero negro de 0,45 unidades de radio cuyo borde se aclara sin escalones visibles (40 "
      "anillos, perfil de coseno) hasta el blanco a 1,45 unidades. Alrededor, anillos de 28 puntos "
@@ -1008,9 +1013,9 @@ constexpr Construction kConstructions[] = {
      "de ancho), puntos vistos uno a uno; derecha: paso de 3 píxeles justos con la página a 632 de ancho, para que las filas no formen "
      "franjas con las del monitor; casi se funden en naranja. "
      "Solo puntos enteros, todos dentro de su panel."},
-{101, "Como la figura de Hajime Ouchi (*Japanese Optical and Geometrical Art*, 1973): campo de 6 × 4,6 "
-      "unidades en damero de ladrillos negros y blancos cuatro veces más largos que anchos (0,52 × 0,13), "
-      "tumbados; en el centro, un disco de 1,35 unidades de radio con el mismo damero de pie. El borde del "
+{101, "Como la figura de Hajime Ouchi (*Japanese Optical and Geometrical Art*, 1973): campo de 6 × 5 "
+      "unidades (unos 325 × 260 píxeles con la página a 632 de ancho, centrado en la columna de la figura) en damero de ladrillos negros y blancos cuatro veces más largos que anchos (0,52 × 0,13), "
+      "tumbados; en el centro, un disco de 1,45 unidades de radio con el mismo damero de pie. El borde del "
       "disco es un círculo liso; los ladrillos que corta se recortan por él. El campo se corta a filas "
       "enteras y lo rodea un marco gris (154) de unos 5 píxeles con la página a 632 de ancho."},
 {102, "Vista por la mirilla: perspectiva central de la habitación que el ojo cree ver, 4,8 m de ancho y 3 m "
@@ -1024,9 +1029,11 @@ constexpr Construction kConstructions[] = {
       "la habitación aparente; en rojo, las dos visuales. La primera de Ames suele fecharse en 1946; la idea "
       "viene de Helmholtz."},
 {110, "Efecto consecutivo de movimiento (Addams, 1834): dos paneles de las mismas rayas horizontales, negras "
-      "sobre gris claro (6 rayas de 0,25 unidades cada 0,55 en un panel de 3,6 de alto, con el mismo hueco de 0,3 arriba y abajo), con el mismo cuadro rojo de fijación en el "
-      "centro. El de la izquierda lleva una flecha hacia abajo (rayas que bajan); el de la derecha, las rayas "
-      "quietas y una flecha hacia arriba: lo que parecen hacer después del movimiento."},
+      "sobre gris claro (6 rayas de 0,25 unidades cada 0,55 en un panel de 5 × 3,6, con el mismo hueco de 0,3 arriba y "
+      "abajo), con el mismo cuadrado rojo de fijación (0,6) en el centro que la página 109. Dentro de los paneles "
+      "no hay nada más: el de la derecha es el campo de prueba. Debajo de cada panel, como leyenda, una flecha: "
+      "hacia abajo en el de la izquierda (las rayas de la página anterior) y hacia arriba en el de la derecha "
+      "(lo que parecen hacer después del movimiento)."},
 {112, "Dos recuadros de 5 × 3,8 unidades con borde gris, como en la página 111 y con la misma flecha "
       "entre ellos. En el de la izquierda, una llave negra tumbada de 3,9 unidades: un ojo en forma de "
       "anillo (radios 0,3 y 0,78), una caña de 0,34 de grueso con un collarín y, en la punta, un paletón "

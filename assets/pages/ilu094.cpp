@@ -16,12 +16,14 @@ constexpr int kBoardColumns = 16, kBoardRows = 14;  // squares across and down
 // from the rows, and every square of the flat board is square.
 constexpr double kHalfW = 3, kHalfH = kHalfW * kBoardRows / kBoardColumns;
 constexpr double kBall = 0.82;           // the swelling's radius, as a share of the board's half height
-// The swelling maps the flat board onto a ball seen from the front, out to this angle (70 degrees).
-const double kReach = 70 * M_PI / 180;
-// Over the outer part of its radius, from this share of it on, the ball's mapping is blended into
-// the flat board's, so that lines cross the rim without a kink: the squares there are at their
-// narrowest (about a fifth of those in the middle) a little inside the rim and widen again to it.
-constexpr double kBlend = 0.85;
+// The swelling maps the flat board onto a ball seen from the front, out to this angle (60 degrees):
+// further out the squares near the rim would be squeezed into thin curved slivers.
+const double kReach = 60 * M_PI / 180;
+// Over the outer quarter of its radius the ball's mapping is blended into the flat board's, by a
+// curve of the radius alone, so that lines cross the rim without a kink and distances from the
+// centre keep growing all the way: the squares there are at their narrowest (about half as deep as
+// those in the middle) a little inside the rim and widen again to it.
+constexpr double kBlend = 0.75;
 constexpr int kSteps = 8;  // points along each side of a square, so that its sides bend smoothly
 
 // A point of the flat board (-1..1 both ways) moved by the swelling: within the circle of radius

@@ -9,9 +9,10 @@ namespace assets {
 
 void ilu101(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 6, 4.6, 2600);
+    // A narrower text column leaves the field most of the page's width, centred in its column.
+    Figure f = page.figure(Arrangement::TextLeft, 6, 5, 2100);
     // Bricks four times as long as wide, as in Ouchi's plate; the disc a little over half the height.
-    motif::ouchi(f, QRectF(-3, -2.3, 6, 4.6), QPointF(0, 0), 1.35, 0.52, 0.13);
+    motif::ouchi(f, QRectF(-3, -2.5, 6, 5), QPointF(0, 0), 1.45, 0.52, 0.13);
 }
 
 }  // namespace assets

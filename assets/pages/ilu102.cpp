@@ -129,9 +129,10 @@ void ilu102(Page& page)
     const double below = page.title() + 120;
     page.continua();  // none on this page
     // The text across the page; under it, the plan on the left and the view on the right. The page
-    // has no "continúa", so the figures may reach lower than those of other pages.
+    // has no "continúa", yet its figures keep the bottom margin of the other pages (about 30 pixels
+    // at the reader's size under "mirilla").
     const WrappedText text = page.body(QRectF(kLeft, below, kRight - kLeft, 0));
-    const double top = text.bottom + 170, bottom = 4220;
+    const double top = text.bottom + 110, bottom = 4050;
     TextStyle label = style::caption;
     label.height = 112;  // a little larger than other labels: the plan's are its only key
 

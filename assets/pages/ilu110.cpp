@@ -12,33 +12,42 @@ namespace assets {
 void ilu110(Page& page)
 {
     using namespace motif;
-    // Two panels of the same stripes: on the left they move down (the arrow), on the right they
-    // stand still and, after the movement, seem to rise.
-    Figure f = page.figure(Arrangement::TextTop, 12, 4.4);
+    // Two panels of the same stripes, each with the red square of page 109 in the middle. The left
+    // one stands for what the reader watched there: stripes moving down. The right one is the test
+    // field: still stripes, which after that movement seem to rise. Each panel's arrow lies under it,
+    // as a caption, so that nothing but stripes and the square is in the field.
+    Figure f = page.figure(Arrangement::TextTop, 12, 4.8);
     constexpr int kStripes = 6;
-    constexpr double kStripe = 0.25, kGap = (3.6 - kStripes * kStripe) / (kStripes + 1);
+    constexpr double kTop = -2.0, kHeight = 3.6;
+    constexpr double kStripe = 0.25, kGap = (kHeight - kStripes * kStripe) / (kStripes + 1);
     for (int panel = 0; panel < 2; ++panel) {
         const double x0 = panel == 0 ? -6 : 1;
         page.fillOnly(QColor(0xF4, 0xF4, 0xF4));
-        f.rect(QRectF(x0, -1.8, 5, 3.6));
+        f.rect(QRectF(x0, kTop, 5, kHeight));
         // Six stripes and seven gaps fill the panel exactly: a gap above the first and below the last.
         for (int i = 0; i < kStripes; ++i) {
             page.fillOnly(kInk);
-            f.rect(QRectF(x0, -1.8 + kGap + i * (kStripe + kGap), 5, kStripe));
+            f.rect(QRectF(x0, kTop + kGap + i * (kStripe + kGap), 5, kStripe));
         }
-        page.textCentred(f.at(x0 + 2.5, -1.98), panel == 0 ? QStringLiteral("rayas que bajan")
-                                                           : QStringLiteral("después: rayas quietas"),
+        page.textCentred(f.at(x0 + 2.5, kTop - 0.18), panel == 0 ? QStringLiteral("en la página anterior")
+                                                                 : QStringLiteral("en esta página, quietas"),
                          style::caption);
         page.fillOnly(kRed);
-        f.rect(QRectF(x0 + 2.2, -0.3, 0.6, 0.6));
-        const double dir = panel == 0 ? 1 : -1;
-        f.bar(QPointF(x0 + 4.4, -0.8 * dir), QPointF(x0 + 4.4, 0.5 * dir), 0.1, kBlue);
+        f.rect(QRectF(x0 + 2.2, kTop + kHeight / 2 - 0.3, 0.6, 0.6));
+        // Under the panel: an arrow up or down and what it means.
+        const bool down = panel == 0;
+        const double top = kTop + kHeight + 0.2, bottom = kTop + kHeight + 0.72, ax = x0 + 1.5;
+        const double tip = down ? bottom : top, tail = down ? top : bottom, head = down ? 0.26 : -0.26;
+        f.bar(QPointF(ax, tail), QPointF(ax, tip - head), 0.08, kBlue);
         page.fillOnly(kBlue);
-        f.polygon(QPolygonF({QPointF(x0 + 4.4, 0.95 * dir), QPointF(x0 + 4.15, 0.5 * dir), QPointF(x0 + 4.65, 0.5 * dir)}));
+        f.polygon(QPolygonF({QPointF(ax, tip), QPointF(ax - 0.16, tip - head), QPointF(ax + 0.16, tip - head)}));
+        page.text(f.at(ax + 0.35, kTop + kHeight + 0.62),
+                  down ? QStringLiteral("las rayas bajan") : QStringLiteral("parecen subir"), style::caption);
     }
-    f.bar(QPointF(-0.8, 0), QPointF(0.6, 0), 0.08, kInk);
+    f.bar(QPointF(-0.8, kTop + kHeight / 2), QPointF(0.6, kTop + kHeight / 2), 0.08, kInk);
     page.fillOnly(kInk);
-    f.polygon(QPolygonF({QPointF(0.9, 0), QPointF(0.55, -0.22), QPointF(0.55, 0.22)}));
+    f.polygon(QPolygonF({QPointF(0.9, kTop + kHeight / 2), QPointF(0.55, kTop + kHeight / 2 - 0.22),
+                         QPointF(0.55, kTop + kHeight / 2 + 0.22)}));
 }
 
 }  // namespace assets

@@ -20,22 +20,26 @@ void ilu114(Page& page)
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        const QPointF bulb(240, 232);  // hanging from the ceiling by its cord
-        QRadialGradient glow(bulb, 190);
-        glow.setColorAt(0.0, QColor(0xFF, 0xF8, 0xC8));
-        glow.setColorAt(0.2, QColor(0xF4, 0xD8, 0x70));
-        glow.setColorAt(0.45, QColor(0x8A, 0x72, 0x3A));
-        glow.setColorAt(0.7, QColor(0x3A, 0x32, 0x2C));
+        // A large bulb of pure white, the brightest the screen can show, in a narrow glow: the
+        // afterimage needs a strong light, not a wide halo.
+        const QPointF bulb(240, 236);  // hanging from the ceiling by its cord
+        const double radius = 60, halo = 135;
+        QRadialGradient glow(bulb, halo);
+        glow.setColorAt(0.0, QColor(0xFF, 0xF4, 0xC0));
+        glow.setColorAt(radius / halo, QColor(0xE8, 0xC8, 0x60));
+        glow.setColorAt(0.65, QColor(0x6A, 0x58, 0x36));
+        glow.setColorAt(0.85, QColor(0x2A, 0x28, 0x2A));
         glow.setColorAt(1.0, QColor(0x12, 0x14, 0x22));
         p.setPen(Qt::NoPen);
         p.setBrush(glow);
-        p.drawEllipse(bulb, 190, 190);
-        p.setBrush(QColor(0xFF, 0xFC, 0xE8));
-        p.drawEllipse(bulb, 30, 30);
+        p.drawEllipse(bulb, halo, halo);
+        p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+        p.drawEllipse(bulb, radius, radius);
         p.setBrush(QColor(0x50, 0x50, 0x58));
         // The socket above the bulb, the cord up to the top edge.
-        p.drawRect(QRectF(bulb.x() - 5, 0, 10, bulb.y() - 76));
-        p.drawRect(QRectF(bulb.x() - 28, bulb.y() - 76, 56, 48));
+        const double socketTop = bulb.y() - radius - 44;
+        p.drawRect(QRectF(bulb.x() - 6, 0, 12, socketTop));
+        p.drawRect(QRectF(bulb.x() - 34, socketTop, 68, 56));
     }
     f.image(QRectF(-3, -2.5, 6, 5), img);
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "rendered_page.h"
@@ -314,6 +315,53 @@ std::vector<int> runs(const QImage& image, QPoint from, QPoint step, const QRect
     if (!out.empty())
         out.erase(out.begin());
     return out;
+}
+
+// Page 90: every flower stands well inside its panel (0.2 of the panel's 5.3 units at least), and at
+// dusk the yellow hearts, which the rods still catch, are lighter than the blue petals around them.
+TEST(LatePages, Page90FlowersStayInsideAndDuskHeartsOutshineTheBlues)
+{
+    const QImage page = rendered(90);
+    const struct {
+        const char* panel;
+        QColor leaves, red, blue;
+    } panels[] = {
+        {"day", QColor(0x2E, 0x6B, 0x2E), QColor(0xE0, 0x1E, 0x1E), QColor(0x2A, 0x44, 0xD8)},
+        {"dusk", QColor(0x24, 0x34, 0x2C), QColor(0x24, 0x16, 0x18), QColor(0x3C, 0x4A, 0x7A)},
+    };
+    for (const auto& c : panels) {
+        SCOPED_TRACE(c.panel);
+        const QRect box = inkBox(page, page.rect(), [&](QRgb p) { return near(p, c.leaves, 3); });
+        ASSERT_GT(box.width(), 500);
+        const QImage panel = page.copy(box);
+        const double margin = 0.2 * box.width() / 5.3;
+        for (const QColor& petals : {c.red, c.blue}) {
+            const std::vector<Blob> flowers = blobs(panel, [&](QRgb p) { return near(p, petals, 6); });
+            ASSERT_GE(flowers.size(), 3u);
+            for (size_t i = 0; i < 3; ++i) {
+                const QRect f = flowers[i].box;
+                const int gap = std::min({f.left(), f.top(), panel.width() - 1 - f.right(), panel.height() - 1 - f.bottom()});
+                EXPECT_GE(gap, margin) << "a flower at " << f.center().x() << ", " << f.center().y() << " touches the edge";
+                if (petals == c.blue && c.panel == std::string("dusk"))
+                    EXPECT_GT(qGray(panel.pixel(f.center())), qGray(petals.rgb()) + 10) << "the heart is no lighter than the petals";
+            }
+        }
+    }
+}
+
+// Page 114: the lamp is a disc of the screen's own white, large enough at the reader's size to
+// leave an afterimage (about 65 of its 632 pixels across).
+TEST(LatePages, Page114BulbIsALargePureWhiteDisc)
+{
+    const QImage page = rendered(114);
+    const std::vector<Blob> white = blobs(page.copy(960, 300, 960, 900), [](QRgb p) { return p == qRgb(255, 255, 255); });
+    // The bulb: the white blob that is not the page, its top hidden a little by the socket.
+    const auto bulb = std::find_if(white.begin(), white.end(), [](const Blob& b) {
+        return b.box.height() <= b.box.width() && b.box.height() > 0.8 * b.box.width() &&
+               b.pixels > 0.7 * b.box.width() * b.box.height();
+    });
+    ASSERT_NE(bulb, white.end()) << "no round white bulb";
+    EXPECT_GT(bulb->box.width() * 632.0 / 1920, 55) << bulb->box.width() << " px across";
 }
 
 // Page 94: away from the swelling, the board is flat and its squares are square: the runs along
