@@ -31,6 +31,7 @@ const TextStyle title{"Arial", 150, 700, false, QColor(0x1A, 0x3A, 0x78)};
 const TextStyle body{"Times New Roman", 132, 400, false, QColor(0x10, 0x10, 0x10), 1.22};
 const TextStyle continua{"Times New Roman", 140, 700, true, QColor(0xA3, 0x12, 0x1E)};
 const TextStyle caption{"Arial", 100, 400, false, QColor(0x30, 0x30, 0x30)};
+const TextStyle hint{"Times New Roman", 132, 400, true, QColor(0x44, 0x4C, 0x66), 1.22};
 }  // namespace style
 
 namespace {

@@ -55,6 +55,7 @@ extern const TextStyle title;
 extern const TextStyle body;
 extern const TextStyle continua;
 extern const TextStyle caption;  // small labels inside figures
+extern const TextStyle hint;     // what to look at, under an exercise's text
 }  // namespace style
 
 enum class Arrangement {

@@ -16,7 +16,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En una ilusión de distorsión vemos las cosas más largas o más cortas, más grandes o más pequeñas, "
  "torcidas o desviadas, aunque en el dibujo son iguales, rectas o paralelas. "
  "La regla dice una cosa y el ojo dice otra.\n\n"
- "Las tres figuras de abajo resumen esta sección: dos líneas iguales, dos círculos centrales iguales y "
+ "Abajo, tres ejemplos que resumen esta sección: dos líneas iguales, dos círculos centrales iguales y "
  "dos rectas paralelas. Empezaremos con la longitud de las líneas y el tamaño de las figuras, seguiremos "
  "con rectas que parecen curvas o inclinadas y terminaremos con las correcciones del Partenón y con "
  "las explicaciones que se han propuesto. Compruebe cada figura con una regla: la ilusión no desaparece aunque sepamos la verdad."},
@@ -43,7 +43,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Por medio de los cursores\ncambie la altura y la inclinación\nde los lados, para apreciar la\nilusión en distintas condiciones.\n\n"
  "Por medio de los cursores busque que las\ndos líneas se perciban iguales. Toque el\nbotón “validar”. Seguramente, dibujó la\n"
  "línea horizontal  mayor que la vertical para\ncompensar la ilusión de que se habló en la\npantalla anterior."},
-{7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel y August Kundt", 0,
+{7, "Ilusión de Oppel-Kundt", "Johann Joseph Oppel, 1855; August Kundt", 1863,
  "Un espacio dividido parece más largo que un espacio vacío de la misma longitud. Entre las marcas de la "
  "izquierda hay muchas divisiones; entre las de la derecha no hay ninguna.\n\n"
  "Las dos distancias son iguales. Hasta cierto punto, cuantas más divisiones tiene un espacio, más largo lo vemos. "
@@ -61,7 +61,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los dos círculos negros son iguales. El que está rodeado por un anillo cercano parece mayor que el que "
  "está solo.\n\n"
  "Si el anillo se aleja mucho del círculo, el efecto se invierte y el círculo parece más pequeño."},
-{11, "Ilusión de Ebbinghaus", "Hermann Ebbinghaus", 0,
+{11, "Ilusión de Ebbinghaus", "Hermann Ebbinghaus; Edward Titchener", 1901,
  "Los dos círculos centrales tienen el mismo tamaño. El que está rodeado de círculos grandes parece "
  "pequeño; el que está rodeado de círculos pequeños parece grande.\n\n"
  "El ojo no mide los tamaños por separado: los compara con lo que los rodea. La descubrió Ebbinghaus; la dio "
@@ -114,7 +114,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {21, "Ilusión de Orbison", "William Orbison", 1939,
  "El cuadrado está dibujado sobre un fondo de rayos que salen de su centro. Sus lados son rectos y sus "
  "esquinas forman ángulos rectos, pero los lados parecen curvarse un poco hacia fuera y el cuadrado se ve abombado.\n\n"
- "Las líneas del fondo se imponen a la figura que tienen delante."},
+ "Es la ilusión de Hering aplicada a un cuadrado: los rayos cortan cada lado con ángulos que cambian a "
+ "lo largo de él, y el ojo lo dobla hacia fuera, lejos del centro."},
 {22, "Cuadrado sobre círculos concéntricos", "Walter Ehrenstein", 1925,
  "Sobre círculos concéntricos, un cuadrado perfecto parece tener los lados curvados hacia dentro.\n\n"
  "Como en la página anterior, las líneas del fondo cortan los lados con ángulos que cambian a lo largo de "
@@ -147,8 +148,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Si solo se dibujan los ángulos obtusos, casi desaparece.\n\n"
  "Esto indica que la ilusión nace sobre todo en los ángulos agudos."},
 {29, "Ilusión de Münsterberg", "Hugo Münsterberg", 1897,
- "Un tablero de cuadros blancos y negros, con cada fila desplazada respecto de la anterior. "
- "Las filas parecen algo inclinadas, unas hacia un lado y otras hacia el otro, como cuñas alternas.\n\n"
+ "La figura es un tablero de baldosas blancas y negras; cada fila está desplazada media baldosa respecto "
+ "de la anterior. Las líneas que separan las filas parecen algo inclinadas, unas hacia un lado y otras "
+ "hacia el otro, como cuñas alternas.\n\n"
  "Todas las filas son rectas y paralelas. En la página siguiente el efecto es más fuerte."},
 {30, "Ilusión del muro de la cafetería", "Richard Gregory y Priscilla Heard", 1979,
  "Las líneas grises que separan las filas son rectas y paralelas, pero parecen inclinadas y forman "
@@ -198,7 +200,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {39, "Barras con cuñas: inclinadas o rectas", "", 0,
  "Las barras grises son iguales en los dos dibujos. Si todas las cuñas se apoyan en la barra de arriba, "
  "las barras parecen inclinadas; si se alternan, una arriba y otra abajo, "
- "sus efectos se anulan y las barras parecen rectas. Pulse “iniciar” para alternar los dibujos y “parar” para detenerlos."},
+ "sus efectos se anulan y las barras parecen rectas. Pulse “iniciar” para alternar los dibujos y “parar” para detener el cambio."},
 {40, "Correcciones ópticas del Partenón", "", 0,
  "Desde la Antigüedad se dice que una columna recta parece más delgada en el centro, y que un suelo plano "
  "muy largo parece hundido. "
@@ -214,8 +216,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "retina imágenes iguales, la que parece más lejana la vemos más grande. La explicación no cubre todos los "
  "casos, y la discusión sigue abierta."},
 {42, "¿Por qué nos engañan estas figuras?", "", 0,
- "El ojo no mide: compara. A la izquierda compara cada ángulo con su vecino, y los dos tramos de la recta "
- "que cruza la franja gris no parecen alineados. En el centro juzga el tamaño según la profundidad que "
+ "El ojo no mide: compara. A la izquierda agranda los ángulos agudos que forma la recta con la franja gris, "
+ "y los dos tramos de la recta no parecen alineados. En el centro juzga el tamaño según la profundidad que "
  "cree ver: las dos barras rojas son iguales, pero la de arriba, que parece más lejana, se ve más larga. "
  "A la derecha compara cada línea con lo que la rodea, y las líneas grises, que son paralelas, parecen "
  "inclinadas.\n\n"
@@ -394,7 +396,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {78, "Curva de Campbell y Robson", "Fergus Campbell y John Robson", 1968,
  "Hacia la derecha las rayas son más finas y hacia arriba, más tenues. A la misma altura todas tienen el "
  "mismo contraste, pero en una zona intermedia se ven hasta más arriba que en los dos extremos.\n\n"
- "El borde donde dejan de verse dibuja la sensibilidad de su propio ojo. Si se aleja uno o dos metros, "
+ "El borde donde dejan de verse dibuja la sensibilidad de su propio ojo; la curva se ve mejor a un metro o más. Si se aleja más, "
  "la zona que más sube se desplaza hacia la izquierda."},
 {79, "Desvanecimiento de Troxler", "Ignaz Troxler", 1804,
  "Fije la mirada en la cruz sin mover los ojos. Al cabo de unos segundos, la mancha rosa y difusa "
@@ -414,7 +416,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Lejos del centro de la mirada, las líneas grises se imponen a los puntos."},
 {83, "Ilusión del resplandor", "Daniele Zavagno", 1999,
  "El cuadrado blanco de la izquierda, rodeado de grises que se aclaran hacia él, parece brillar con luz "
- "propia, como una lámpara. Es el mismo blanco de la página y del cuadrado de la derecha, donde los "
+ "propia, como una lámpara. Es el mismo blanco que el de la página y el del cuadrado de la derecha, donde los "
  "degradados van al revés y nada brilla.\n\n"
  "Una luz intensa se ve rodeada de un halo que se oscurece al alejarse de ella: el ojo toma el blanco "
  "por una fuente de luz."},
@@ -423,7 +425,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "aunque los dos son del mismo tamaño.\n\n"
  "Las superficies claras parecen invadir las oscuras."},
 {85, "Irradiación en un eclipse", "", 0,
- "Un disco blanco, tapado en parte por un disco negro sobre fondo negro, deja una medialuna blanca, "
+ "Sobre fondo negro, un disco blanco tapado en parte por un disco negro deja una medialuna blanca, "
  "como el sol en un eclipse. A la derecha está la misma medialuna en negro sobre blanco: las dos son "
  "iguales, pero la blanca parece más gruesa y mayor.\n\n"
  "Es la irradiación de la página anterior: el borde blanco parece avanzar sobre el negro."},
@@ -454,13 +456,13 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Al atardecer, las flores rojas se apagan antes que las azules. Con poca luz, el ojo es más sensible "
  "al azul y al verde que al rojo. A la derecha, las mismas flores como se ven al anochecer.\n\n"
  "Compruébelo: en una habitación a oscuras, con el brillo de la pantalla al mínimo, espere unos diez "
- "minutos y mire la figura de reojo, un poco al lado, porque el centro de la retina no tiene bastones. "
+ "minutos y mire de reojo las flores de la izquierda, un poco al lado, porque el centro de la retina no tiene bastones. "
  "El rojo se oscurecerá más que el azul."},
 {91, "Inducción cromática con anillos", "Patrick Monnier y Steven Shevell", 2003,
  "Los anillos anaranjados de los dos discos tienen exactamente el mismo color. Entre anillos "
  "morados parecen rosados; entre anillos verde lima, de un naranja amarillento.\n\n"
- "Cada anillo se acerca al color de los anillos que lo tocan y se aleja del de los siguientes, y los dos "
- "efectos se suman. Patrick Monnier y Steven Shevell mostraron en 2003 que un fondo de anillos "
+ "Cada anillo naranja se tiñe del color de los dos anillos que lo tocan: es lo contrario del contraste. "
+ "Patrick Monnier y Steven Shevell mostraron en 2003 que un fondo de anillos "
  "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
  "A la izquierda, una mariposa nocturna contra el cielo. A la derecha, la misma mariposa, con las "
@@ -548,17 +550,16 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
  "Son dos espirales en espejo: al pulsar “girar”, giran en sentidos contrarios y ambas parecen crecer.\n\n"
- "Pulse “girar” en las dos. Mire una medio minuto y pulse “parar”: parecerá encogerse."},
+ "Gire las dos, mire una de ellas medio minuto y pulse “parar”: parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
  "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
  "encogerse, y algunas personas verán en ella pequeñas manchas que se desplazan."},
 {109, "Cascada de rayas", "Robert Addams", 1834,
- "Pulse “animar” y mire el cuadrado rojo: las rayas bajan y el cuadrado, que está quieto, parece "
- "subir. Es movimiento inducido: el ojo toma por quieto el fondo de rayas que lo rodea y "
- "atribuye el movimiento al cuadrado.\n\n"
+ "Pulse “animar” y mire el cuadrado rojo: las rayas bajan y el cuadrado, quieto, parece subir. "
+ "Es movimiento inducido: el ojo toma por quieto el fondo que lo rodea.\n\n"
  "Siga mirando medio minuto y pulse “parar”: ahora las rayas, quietas, parecen subir. Es la "
- "ilusión de la cascada, ya mencionada en esta sección."},
+ "ilusión de la cascada."},
 
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
@@ -596,7 +597,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Mire los dos cuadros de color por turnos, unos segundos cada uno, durante tres o cuatro minutos, "
  "recorriendo las rayas con la mirada. Después mire el cuadro de la derecha: sus rayas blancas y negras "
  "aparecerán teñidas; las verticales, de un verde pálido, y las horizontales, de rosa.\n\n"
- "Este efecto puede durar días. No haga la prueba muchas veces seguidas."},
+ "Este efecto puede durar horas, y a veces días. No haga la prueba muchas veces seguidas."},
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
  "una mano cercana. La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira.\n\n"
@@ -934,6 +935,9 @@ constexpr Construction kConstructions[] = {
      "la misma textura, cuadro por cuadro, con el 40 % de ese contraste (grises de 80 a 176 "
      "alrededor de 128). Cada cuadro mide unos 5 píxeles con la página a 632 de ancho. Los cuadros "
      "de un mismo gris se dibujan como una sola figura, sin juntas entre vecinos."},
+{88, "El cuadro, el marco, el cursor y el botón son los del ejercicio. Bajo el texto del ejercicio, en "
+     "cursiva, la página añade dónde mirar: «Mire el espacio en blanco sobre el cursor: allí aparecerán el "
+     "cuadro y el marco.»"},
 {89, "Cinco cuadrados de 1,8 unidades, separados por 0,45, sobre una franja gris oscura (96) de "
      "12 × 3 unidades: rojo (255, 14, 0), azul (40, 122, 255), gris (128), verde (30, 148, 30) y "
      "morado (210, 24, 255). En colores sRGB los cinco tienen la misma luminancia relativa, 0,216 "

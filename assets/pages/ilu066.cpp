@@ -17,11 +17,8 @@ void ilu066(Page& page)
     const double right = fromPictureTwips(QPointF(2760, 0)).x() - 50;
     const WrappedText text = page.body(QRectF(kLeft, top, right - kLeft, 0));
     // What to look for, under the instruction.
-    TextStyle note = style::body;
-    note.italic = true;
-    note.color = QColor(0x44, 0x4C, 0x66);
     page.body(QStringLiteral("Fíjese en el centro de la cruz: parece más luminoso que el blanco de la pantalla."),
-              QRectF(kLeft, text.bottom + 120, right - kLeft, 0), note);
+              QRectF(kLeft, text.bottom + 120, right - kLeft, 0), style::hint);
 }
 
 // An arm of the cross: eleven bands 48 units long, from almost white at the end facing the centre

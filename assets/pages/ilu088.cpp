@@ -16,7 +16,11 @@ void ilu088(Page& page)
     const WrappedText top = page.body(page.paragraph(0), QRectF(kLeft, textTop, kRight - kLeft, 0));
     const QRectF exercise = fromPictureTwips(QRectF(1560, 2640, 1812, 2772));
     const double left = exercise.right() + 200;
-    page.body(page.paragraph(1), QRectF(left, std::max(top.bottom + 160, exercise.top()), kRight - left, 0));
+    const WrappedText exerciseText =
+        page.body(page.paragraph(1), QRectF(left, std::max(top.bottom + 160, exercise.top()), kRight - left, 0));
+    // Where to look: the square shows for a moment only, in the blank field above the scroll bar.
+    page.body(QStringLiteral("Mire el espacio en blanco sobre el cursor: allí aparecerán el cuadro y el marco."),
+              QRectF(left, exerciseText.bottom + 120, kRight - left, 0), style::hint);
 }
 
 }  // namespace assets
