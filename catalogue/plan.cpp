@@ -703,7 +703,9 @@ constexpr Construction kConstructions[] = {
      "trozos de sus bordes, de 1,5 unidades. A la izquierda, los trozos que forman ángulos agudos con la "
      "línea (el borde izquierdo por debajo de ella, el derecho por encima); a la derecha, los que forman "
      "ángulos obtusos. Cada tramo de línea se extiende 1,1 unidades a un lado de la franja, y en las dos "
-     "variantes el tramo derecho es la prolongación exacta del izquierdo."},
+     "variantes el tramo derecho es la prolongación exacta del izquierdo. Los centros de las dos variantes "
+     "están a 8,5 unidades uno de otro: el espacio entre ellas (4,9 unidades) es más de tres veces el ancho "
+     "de la franja."},
 {29, "Tablero de 11,6 × 5 unidades: seis filas de doce baldosas de 0,97 unidades de ancho, negras y "
      "blancas alternas, cada fila desplazada media baldosa respecto de la anterior. Líneas de mortero "
      "negras de 0,06 unidades entre las filas, y un marco del mismo grosor alrededor del tablero (encima "
