@@ -656,13 +656,15 @@ constexpr Construction kConstructions[] = {
      "0,7 unidades, horizontales en una línea y verticales en la siguiente, de modo que todos cortan su "
      "línea a 45° y las líneas vecinas se ven inclinadas en sentidos contrarios."},
 {19, "Como en la figura de E. Hering (1861): 40 rayos grises (64) de 0,035 unidades de grueso que salen de "
-     "un mismo punto, en el centro de un rectángulo de 10 × 5,4 unidades, y dos rectas rojas paralelas de "
+     "un mismo punto, en el centro de un rectángulo de 10 × 5,4 unidades (empiezan a 0,2 unidades del centro "
+     "para que no formen allí una mancha negra), y dos rectas rojas paralelas de "
      "0,058 unidades (unos 1,5 píxeles a tamaño de lectura), a 0,9 por encima y por debajo del centro, de "
      "lado a lado. La figura baja un poco en su espacio para dejar aire entre el texto y los rayos."},
 {20, "Como en la figura de W. Wundt (1898): dos haces de 21 rectas grises (64) de 0,035 unidades que "
      "salen de los extremos izquierdo y derecho de un rectángulo de 10 × 5,4 unidades, a media altura, y "
-     "llegan a la vertical del centro cada 0,27 unidades; las dos rectas rojas de la página 19, del mismo "
-     "grosor (0,058) y a la misma distancia (0,9 del centro)."},
+     "llegan a la vertical del centro cada 0,27 unidades; dos rectas rojas paralelas del grosor de las de la "
+     "página 19 (0,058), a 0,6 unidades por encima y por debajo del centro, de 7,7 unidades de largo: acaban "
+     "justo dentro de los rayos exteriores de los haces, de modo que los rayos las cortan a todo lo largo."},
 {21, "Como en W. D. Orbison (1939): 90 rayos de 0,035 unidades de grueso (un píxel oscuro a tamaño de "
      "lectura) que salen del centro de un "
      "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
