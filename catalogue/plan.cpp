@@ -656,13 +656,15 @@ constexpr Construction kConstructions[] = {
      "0,7 unidades, horizontales en una línea y verticales en la siguiente, de modo que todos cortan su "
      "línea a 45° y las líneas vecinas se ven inclinadas en sentidos contrarios."},
 {19, "Como en la figura de E. Hering (1861): 40 rayos grises (64) de 0,035 unidades de grueso que salen de "
-     "un mismo punto, en el centro de un rectángulo de 10 × 5,4 unidades, y dos rectas rojas paralelas de "
+     "un mismo punto, en el centro de un rectángulo de 10 × 5,4 unidades (empiezan a 0,2 unidades del centro "
+     "para que no formen allí una mancha negra), y dos rectas rojas paralelas de "
      "0,058 unidades (unos 1,5 píxeles a tamaño de lectura), a 0,9 por encima y por debajo del centro, de "
      "lado a lado. La figura baja un poco en su espacio para dejar aire entre el texto y los rayos."},
 {20, "Como en la figura de W. Wundt (1898): dos haces de 21 rectas grises (64) de 0,035 unidades que "
      "salen de los extremos izquierdo y derecho de un rectángulo de 10 × 5,4 unidades, a media altura, y "
-     "llegan a la vertical del centro cada 0,27 unidades; las dos rectas rojas de la página 19, del mismo "
-     "grosor (0,058) y a la misma distancia (0,9 del centro)."},
+     "llegan a la vertical del centro cada 0,27 unidades; dos rectas rojas paralelas del grosor de las de la "
+     "página 19 (0,058), a 0,6 unidades por encima y por debajo del centro, de 7,7 unidades de largo: acaban "
+     "justo dentro de los rayos exteriores de los haces, de modo que los rayos las cortan a todo lo largo."},
 {21, "Como en W. D. Orbison (1939): 90 rayos de 0,035 unidades de grueso (un píxel oscuro a tamaño de "
      "lectura) que salen del centro de un "
      "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
@@ -703,7 +705,9 @@ constexpr Construction kConstructions[] = {
      "trozos de sus bordes, de 1,5 unidades. A la izquierda, los trozos que forman ángulos agudos con la "
      "línea (el borde izquierdo por debajo de ella, el derecho por encima); a la derecha, los que forman "
      "ángulos obtusos. Cada tramo de línea se extiende 1,1 unidades a un lado de la franja, y en las dos "
-     "variantes el tramo derecho es la prolongación exacta del izquierdo."},
+     "variantes el tramo derecho es la prolongación exacta del izquierdo. Los centros de las dos variantes "
+     "están a 8,5 unidades uno de otro: el espacio entre ellas (4,9 unidades) es más de tres veces el ancho "
+     "de la franja."},
 {29, "Tablero de 11,6 × 5 unidades: seis filas de doce baldosas de 0,97 unidades de ancho, negras y "
      "blancas alternas, cada fila desplazada media baldosa respecto de la anterior. Líneas de mortero "
      "negras de 0,06 unidades entre las filas, y un marco del mismo grosor alrededor del tablero (encima "
@@ -722,13 +726,14 @@ constexpr Construction kConstructions[] = {
      "nunca menos de 0,022 unidades (un píxel a tamaño de lectura), también alrededor del primer y del último "
      "anillo. Cada anillo está girado media baldosa más que el anterior, siempre en el mismo sentido (el "
      "desplazamiento de medio ladrillo del muro de la cafetería, sin alternar)."},
-{32, "Tres paneles de 4 unidades de ancho, alineados por arriba, de baldosas negras y blancas alternas "
+{32, "Tres paneles de 4 unidades de ancho, centrados en un mismo eje horizontal, de baldosas negras y blancas alternas "
      "iguales en los tres (0,33 unidades de ancho por 0,29 de alto, casi cuadradas), doce por hilera, cada "
      "hilera desplazada media baldosa respecto de la anterior: diez hileras con mortero gris medio (136) de "
      "0,06 unidades (un quinto del alto de una hilera) en un panel de 3,6 unidades de alto; diez hileras con "
      "mortero negro del mismo grosor, del mismo tamaño; y ocho hileras con mortero gris de 0,16 unidades "
      "(algo más de la mitad del alto de una hilera), en un panel de 3,79 unidades de alto. Cada panel lleva "
-     "alrededor un marco de su propio mortero, del mismo grosor, como el muro de la página 30."},
+     "alrededor un marco de su propio mortero, del mismo grosor, como el muro de la página 30. Los tres "
+     "rótulos van en una misma línea, debajo del panel más alto."},
 {35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
      "de un anillo azul de radio interior 0,62 y exterior 0,70, con el centro 0,55 radios interiores (0,34) "
      "por encima y por debajo de la recta, alternando. Cada punto queda a más de su propio radio del anillo."},

@@ -20,8 +20,11 @@ void ilu020(Page& page)
         f.bar(QPointF(-5, 0), QPointF(0, y), 0.035, grey);
         f.bar(QPointF(5, 0), QPointF(0, y), 0.035, grey);
     }
-    f.bar(QPointF(-5, -0.9), QPointF(5, -0.9), kRedLine, kRed);
-    f.bar(QPointF(-5, 0.9), QPointF(5, 0.9), kRedLine, kRed);
+    // The red lines run close to the axis and end just inside the fans' outer rays (which pass 0.6
+    // from the axis 1.11 units from the points), so that rays cross them along their whole length:
+    // an uncrossed end would hold a line visibly straight.
+    f.bar(QPointF(-3.85, -0.6), QPointF(3.85, -0.6), kRedLine, kRed);
+    f.bar(QPointF(-3.85, 0.6), QPointF(3.85, 0.6), kRedLine, kRed);
 }
 
 }  // namespace assets

@@ -13,12 +13,14 @@ void ilu028(Page& page)
 {
     using namespace motif;
     // The steep line of page 26, 35 degrees from the vertical, and its band 1.4 units wide: of
-    // the band only the edges' stubs at the acute angles, or only those at the obtuse ones.
-    Figure f = page.figure(Arrangement::TextTop, 10.4, 6.4);
+    // the band only the edges' stubs at the acute angles, or only those at the obtuse ones. The two
+    // variants stand 8.5 units apart, so that the space between them (4.9 units) is more than three
+    // times the band: the inner pieces of their lines do not pair up as a third figure.
+    Figure f = page.figure(Arrangement::TextTop, 12.4, 6.4);
     const double rise = 1 / std::tan(35 * M_PI / 180);  // units up for every unit across
     const double half = 0.7, reach = 1.1, stub = 1.5;
     for (int panel = 0; panel < 2; ++panel) {
-        const double cx = panel == 0 ? -2.6 : 2.6;
+        const double cx = panel == 0 ? -4.25 : 4.25;
         auto yAt = [&](double x) { return -0.2 - rise * (x - cx); };
         const double l = cx - half, r = cx + half;
         f.bar(QPointF(l - reach, yAt(l - reach)), QPointF(l, yAt(l)), 0.08, kInk);

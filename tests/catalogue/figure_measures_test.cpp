@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "rendered_page.h"
@@ -298,6 +299,67 @@ TEST(FigureMeasures, PoggendorffVariantsContinueTheirLinesExactly)
         EXPECT_NEAR(slopeRight, slopeLeft, 0.01) << "the two pieces are not parallel";
         const double middle = (left.front().x() + right.back().x()) / 2;
         EXPECT_NEAR(atRight + slopeRight * middle, atLeft + slopeLeft * middle, 1.0) << "the right piece is offset";
+    }
+}
+
+// Pages 19 and 20: the two red lines are straight, level, parallel and of one length, and the rays
+// run past them right up to their ends: where a line's end lies outside the rays, that uncrossed
+// piece holds it visibly straight and the bend fades.
+TEST(FigureMeasures, RedLinesOnRaysAreStraightParallelAndCrossedToTheirEnds)
+{
+    for (const int n : {19, 20}) {
+        SCOPED_TRACE(n);
+        const QImage image = renderedFigures(n);
+        const QRgb red = qRgb(0xC6, 0x28, 0x28);
+        const auto ray = [](QRgb p) { return qGray(p) < 160 && std::abs(qRed(p) - qBlue(p)) < 20; };
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (near(image.pixel(x, y), red))
+                    box |= QRect(x, y, 1, 1);
+        ASSERT_GT(box.width(), image.width() / 3) << "no red lines across the figure";
+        const int axis = box.center().y();
+        struct Line {
+            std::vector<QPointF> middles;  // (column, row)
+            int first = 0, last = 0;
+        } lines[2];
+        for (int side = 0; side < 2; ++side) {
+            Line& line = lines[side];
+            line.first = box.right(), line.last = box.left();
+            for (int x = box.left(); x <= box.right(); ++x) {
+                double rows = 0, count = 0;
+                for (int y = side == 0 ? box.top() : axis; y < (side == 0 ? axis : box.bottom() + 1); ++y)
+                    if (near(image.pixel(x, y), red))
+                        rows += y, ++count;
+                if (count > 0) {
+                    line.middles.push_back({double(x), rows / count});
+                    line.first = std::min(line.first, x), line.last = std::max(line.last, x);
+                }
+            }
+            ASSERT_GT(line.middles.size(), 200u) << "no line on side " << side;
+        }
+        double slopes[2], ats[2];
+        for (int side = 0; side < 2; ++side) {
+            const Line& line = lines[side];
+            std::tie(slopes[side], ats[side]) = fitLine(line.middles);
+            EXPECT_NEAR(slopes[side], 0, 0.001) << "line " << side << " is not level";
+            double worst = 0;
+            for (const QPointF& p : line.middles)
+                worst = std::max(worst, std::abs(p.y() - (slopes[side] * p.x() + ats[side])));
+            EXPECT_LT(worst, 1.0) << "line " << side << " is not straight";
+            // Rays beyond the line (farther from the axis) a few pixels inside each of its ends.
+            for (const int x : {line.first + 3, line.last - 3}) {
+                const double y = slopes[side] * x + ats[side];
+                bool crossed = false;
+                for (int r = box.top() - image.height() / 4; r < box.bottom() + image.height() / 4; ++r)
+                    if (r >= 0 && r < image.height() && (side == 0 ? r < y - 4 : r > y + 4) && ray(image.pixel(x, r)))
+                        crossed = true;
+                EXPECT_TRUE(crossed) << "line " << side << " is not crossed by rays at its end, column " << x;
+            }
+        }
+        EXPECT_NEAR(slopes[1], slopes[0], 0.001) << "the lines are not parallel";
+        EXPECT_NEAR(lines[1].first, lines[0].first, 2) << "the lines start apart";
+        EXPECT_NEAR(lines[1].last, lines[0].last, 2) << "the lines end apart";
     }
 }
 
