@@ -921,6 +921,16 @@ constexpr Construction kConstructions[] = {
      "A la derecha, la misma figura con los degradados invertidos (blanco fuera, negro junto al cuadrado), "
      "como comparación. Las dos figuras, de 3,3 unidades de lado, están separadas por 1,1 unidades; el "
      "blanco de los dos cuadrados es el de la página (una prueba lo mide, y también los degradados)."},
+{84, "Figura clásica de la irradiación (Helmholtz, 1867): un campo negro y un campo blanco de 5 × 4,4 "
+     "unidades, separados por 0,6 unidades; en medio de cada uno, un cuadrado del color opuesto de 1,1 "
+     "unidades de lado, un cuarto de la altura del campo (unos 55 píxeles al tamaño de lectura). La "
+     "irradiación es un borde que avanza una distancia pequeña y fija, que se nota en un cuadrado pequeño "
+     "y se pierde en uno grande. Los dos cuadrados son iguales (una prueba lo mide en la página dibujada)."},
+{85, "Dos paneles cuadrados iguales, negro a la izquierda y blanco a la derecha. En cada uno, un disco del "
+     "color opuesto, de radio 0,28 del lado del panel, tapado por un disco del color del fondo del mismo "
+     "radio, como la luna tapa el sol, desplazado 0,36 radios hacia la derecha y 15° hacia arriba: queda "
+     "una medialuna que en su parte más ancha mide el 18 % del diámetro del disco. Las dos medialunas son "
+     "iguales (una prueba mide su área, su anchura máxima y su altura en la página dibujada)."},
 
 // ---- pages 86-99 and 105 ----
 {86, "Como los cuadrados anidados de Vasarely (*Arcturus II*, 1966), medidos por Troncoso, "
