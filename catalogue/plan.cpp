@@ -873,16 +873,18 @@ constexpr Construction kConstructions[] = {
      "(una prueba mide que los dos grises son iguales)."},
 {75, "Escena iluminada por suma de dos luces, calculada en luz lineal: una lámpara roja delante a la "
      "izquierda, baja (30° de la línea de mirada, 22° sobre el suelo), y una blanca delante a la derecha, "
-     "más alta (25° y 42°). En el suelo, la roja aporta (0,503; 0; 0) y la blanca (0,250; 0,250; 0,250): el suelo, "
-     "con las dos, es un rojo claro (225, 137, 137). La sombra de la lámpara roja solo "
-     "recibe luz blanca y es gris neutro (137), con el 86 % de la claridad (L*) del suelo, "
-     "para que se note su color y no su oscuridad; como la lámpara roja está baja, esa sombra es larga y "
-     "ancha. La de la blanca solo recibe luz roja y es un rojo más oscuro, (188, 0, 0). Las dos son más "
+     "más alta (25° y 42°). En el suelo, la roja aporta (0,666; 0; 0) y la blanca (0,165; 0,165; 0,165), "
+     "una quinta parte del rojo del suelo: el suelo, con las dos, es de un rojo franco (235, 113, 113). La "
+     "sombra de la lámpara roja solo recibe luz blanca y es gris neutro (113), el verde y el azul del propio "
+     "suelo, con el 77 % de su claridad (L*), para que se note su color más que su oscuridad; como la "
+     "lámpara roja está baja, esa sombra es larga y "
+     "ancha. La de la blanca solo recibe luz roja y es un rojo más oscuro, (213, 0, 0). Las dos son más "
      "oscuras que el suelo, y el suelo es la suma de las dos (una prueba lo mide en la página dibujada). "
      "Cada sombra es la base del cilindro barrida sobre el suelo lejos de su lámpara, empieza bajo el pie "
      "y tiene un borde suave que se ensancha al alejarse de él; la sombra gris termina, borde incluido, "
      "al menos 0,5 unidades dentro del suelo, rodeada solo de rojo (una prueba lo mide). El suelo, de 6 × 4,95 unidades, "
-     "lleva un marco gris oscuro (80) de 0,05 unidades, para que el blanco de la página no lo toque. "
+     "lleva alrededor un ancho marco gris oscuro (55) de 0,35 unidades, para que el blanco de la página no "
+     "lo toque ni sirva al ojo de referencia del blanco (una prueba lo mide). "
      "El cilindro, de radio 0,7 y alto 2 "
      "unidades, visto desde unos 33° sobre el suelo, recibe cada luz según el coseno del ángulo con su "
      "superficie: rojo a la izquierda, gris neutro a la derecha, sin escalones. El suelo ocupa la mitad "
@@ -926,6 +928,16 @@ constexpr Construction kConstructions[] = {
      "A la derecha, la misma figura con los degradados invertidos (blanco fuera, negro junto al cuadrado), "
      "como comparación. Las dos figuras, de 3,3 unidades de lado, están separadas por 1,1 unidades; el "
      "blanco de los dos cuadrados es el de la página (una prueba lo mide, y también los degradados)."},
+{84, "Figura clásica de la irradiación (Helmholtz, 1867): un campo negro y un campo blanco de 5 × 4,4 "
+     "unidades, separados por 0,6 unidades; en medio de cada uno, un cuadrado del color opuesto de 1,1 "
+     "unidades de lado, un cuarto de la altura del campo (unos 55 píxeles al tamaño de lectura). La "
+     "irradiación es un borde que avanza una distancia pequeña y fija, que se nota en un cuadrado pequeño "
+     "y se pierde en uno grande. Los dos cuadrados son iguales (una prueba lo mide en la página dibujada)."},
+{85, "Dos paneles cuadrados iguales, negro a la izquierda y blanco a la derecha. En cada uno, un disco del "
+     "color opuesto, de radio 0,28 del lado del panel, tapado por un disco del color del fondo del mismo "
+     "radio, como la luna tapa el sol, desplazado 0,36 radios hacia la derecha y 15° hacia arriba: queda "
+     "una medialuna que en su parte más ancha mide el 18 % del diámetro del disco. Las dos medialunas son "
+     "iguales (una prueba mide su área, su anchura máxima y su altura en la página dibujada)."},
 
 // ---- pages 86-99 and 105 ----
 {86, "Como los cuadrados anidados de Vasarely (*Arcturus II*, 1966), medidos por Troncoso, "

@@ -16,12 +16,11 @@ namespace shadows75 {
 
 // The scene is lit additively, in linear light: every point of it gets the red lamp's light and
 // the white lamp's, each as much as reaches it. On the floor the red lamp gives (kRed, 0, 0) and
-// the white lamp (kWhite, kWhite, kWhite); together they make a clear red floor (225, 137, 137).
-// Where the cylinder hides the red lamp only the white light is left, a neutral grey (137) whose
-// lightness (CIE L*) is 86 % of the floor's: the two differ in colour far more than in lightness, so
-// that the grey's tint, not its darkness, is what the eye notices. Where it hides the white lamp
-// only the red light is left, a deeper red (188, 0, 0).
-constexpr double kWhite = 0.25016, kRed = 0.75294 - kWhite;
+// the white lamp (kWhite, kWhite, kWhite), a fifth of the floor's red: together they make a clearly
+// red floor (235, 113, 113). Where the cylinder hides the red lamp only the white light is left, a
+// neutral grey (113), the floor's own green and blue, whose lightness (CIE L*) is 77 % of the
+// floor's. Where it hides the white lamp only the red light is left, a deeper red (213, 0, 0).
+constexpr double kWhite = 0.165, kRed = 0.83077 - kWhite;
 
 // The floor in units: the cylinder stands on it, the lamps' badges below it.
 const QRectF kFloor(-3, -2.75, 6, 4.95);
@@ -42,6 +41,9 @@ const Lamp kWhiteLamp{qDegreesToRadians(25.0), qDegreesToRadians(42.0)};
 // The cylinder is a lighter material than the floor, so that its top stands out.
 constexpr double kAlbedo = 1.3;
 constexpr int kPixelsPerUnit = 100;
+// The dark grey surround round the floor, and its width in units.
+constexpr int kSurround = 55;
+constexpr double kBorder = 0.35;
 
 int srgb(double linear)
 {
@@ -113,15 +115,15 @@ QImage picture()
 void ilu075(Page& page)
 {
     using namespace shadows75;
-    Figure f = page.figure(Arrangement::TextLeft, 6, 5.6, 2300);
-    // A thin dark frame, so that the page's white touches neither the floor nor its shadows.
-    constexpr double frame = 0.05;
-    page.fillOnly(QColor(0x50, 0x50, 0x50));
-    f.rect(kFloor.adjusted(-frame, -frame, frame, frame));
+    Figure f = page.figure(Arrangement::TextLeft, 6.8, 6.4, 2100);
+    // A wide dark surround, so that the eye takes its white from the scene's own light and not
+    // from the page's white, which touches neither the floor nor its shadows.
+    page.fillOnly(QColor(kSurround, kSurround, kSurround));
+    f.rect(kFloor.adjusted(-kBorder, -kBorder, kBorder, kBorder));
     f.image(kFloor, picture());
 
     // The two lamps, in front of the scene: red on the left, white on the right.
-    const double y = kFloor.bottom() + 0.33;
+    const double y = kFloor.bottom() + kBorder + 0.3;
     page.pen(QColor(0x60, 0x60, 0x60), 6);
     page.brush(QColor(230, 40, 40));
     f.circle(QPointF(-2.75, y), 0.17);

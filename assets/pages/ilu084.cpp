@@ -14,11 +14,13 @@ void ilu084(Page& page)
     // Its bottom kept clear of "continúa".
     Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -70), 11, 4.4);
     motif::blackAndWhiteFields(page, f, 0.6);  // set well apart, as the panels of page 69
-    // Each square in the middle of its field.
+    // Each square in the middle of its field, a quarter of the field's height across: the spread at
+    // a light edge is small and fixed, so it shows on a small square and is lost on a large one.
+    constexpr double side = 1.1;
     page.fillOnly(Qt::white);
-    f.rect(QRectF(-3.9, -1.1, 2.2, 2.2));
+    f.rect(QRectF(-2.8 - side / 2, -side / 2, side, side));
     page.fillOnly(Qt::black);
-    f.rect(QRectF(1.7, -1.1, 2.2, 2.2));
+    f.rect(QRectF(2.8 - side / 2, -side / 2, side, side));
 }
 
 }  // namespace assets

@@ -1,6 +1,7 @@
 // Page 85: irradiation in an eclipse. The page drawing shows a light disc bitten by a black disc
 // and its negative; the window drawing behind the picture holds the same idea in a black panel.
 
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -12,16 +13,21 @@ namespace {
 
 const QColor kLight(Qt::white);
 
-// A square panel of `ground` with a disc of `disc` partly covered by a disc of the ground colour.
+// A square panel of `ground` with a disc of `disc` partly covered by a disc of the ground colour and
+// the same radius, as the moon covers the sun: what is left is a thin crescent, at its widest
+// (along the line between the centres) as wide as the two centres lie apart.
 void eclipse(Canvas& c, const QRectF& panel, const QColor& ground, const QColor& disc)
 {
     c.fillOnly(ground);
     c.rect(panel);
-    // Small enough that the covering disc, right of the centred crescent, stays inside the panel.
-    const double r = panel.width() * 0.235;
-    const QPointF bite(r * 0.9, -r * 0.25);  // the covering disc's centre from the light disc's
+    // The crescent is at its widest 18 % of the disc's diameter, its horns turned 15 degrees up
+    // from the vertical; a spread at an edge of a few minutes of arc then shows on it.
+    const double r = panel.width() * 0.28;
+    const double tilt = qDegreesToRadians(15.0);
+    const QPointF bite = 0.36 * r * QPointF(std::cos(tilt), -std::sin(tilt));  // the covering disc's centre from the light disc's
     // The crescent runs across from the disc's left edge to the right end of its upper horn, where
     // the two circles cross, and down from the disc's top to its bottom: centre that box in the panel.
+    // The covering disc, right of the crescent, stays inside the panel.
     const double d = std::hypot(bite.x(), bite.y());
     const double halfChord = std::sqrt(r * r - d * d / 4);
     const double horn = bite.x() / 2 + halfChord * std::abs(bite.y()) / d;

@@ -39,6 +39,7 @@ bool near(QRgb c, QRgb target)
 struct Patch {
     double area = 0, major = 0, minor = 0;
     QPointF centre;
+    QRect box;
 };
 
 std::vector<Patch> patches(const QImage& image, QRgb colour)
@@ -69,8 +70,9 @@ std::vector<Patch> patches(const QImage& image, QRgb colour)
                 }
             }
             double mx = 0, my = 0;
+            QRect box;
             for (const QPoint& p : members)
-                mx += p.x(), my += p.y();
+                mx += p.x(), my += p.y(), box |= QRect(p, QSize(1, 1));
             const double n = double(members.size());
             mx /= n, my /= n;
             double xx = 0, yy = 0, xy = 0;
@@ -81,7 +83,7 @@ std::vector<Patch> patches(const QImage& image, QRgb colour)
             }
             xx /= n, yy /= n, xy /= n;
             const double mean = (xx + yy) / 2, spread = std::sqrt((xx - yy) * (xx - yy) / 4 + xy * xy);
-            out.push_back({n, std::sqrt(mean + spread), std::sqrt(std::max(0.0, mean - spread)), QPointF(mx, my)});
+            out.push_back({n, std::sqrt(mean + spread), std::sqrt(std::max(0.0, mean - spread)), QPointF(mx, my), box});
         }
     std::sort(out.begin(), out.end(), [](const Patch& a, const Patch& b) { return a.area > b.area; });
     return out;
@@ -120,6 +122,14 @@ const Congruent kCongruent[] = {
     {95, "the grey squares on black and on white", qRgb(0x80, 0x80, 0x80), qRgb(0x80, 0x80, 0x80), 0.02, false},
 };
 
+// Congruent within `tolerance`: the same area and the same spreads along the principal axes.
+void expectCongruent(const Patch& a, const Patch& b, double tolerance)
+{
+    EXPECT_NEAR(b.area / a.area, 1, tolerance) << "areas " << a.area << " and " << b.area;
+    EXPECT_NEAR(b.major / a.major, 1, tolerance) << "lengths " << a.major << " and " << b.major;
+    EXPECT_NEAR(b.minor / a.minor, 1, tolerance) << "widths " << a.minor << " and " << b.minor;
+}
+
 TEST(FigureMeasures, ShapesTheTextCallsEqualAreEqualOnTheScreen)
 {
     for (const Congruent& c : kCongruent) {
@@ -134,15 +144,82 @@ TEST(FigureMeasures, ShapesTheTextCallsEqualAreEqualOnTheScreen)
         const Patch& b = second[index];
         ASSERT_GT(b.area, 200) << "the second shape is missing";
         EXPECT_NEAR(b.major / a.major, 1, c.tolerance) << "lengths " << a.major << " and " << b.major;
-        if (c.thin)
-            continue;
-        EXPECT_NEAR(b.area / a.area, 1, c.tolerance) << "areas " << a.area << " and " << b.area;
-        EXPECT_NEAR(b.minor / a.minor, 1, c.tolerance) << "widths " << a.minor << " and " << b.minor;
+        if (!c.thin)
+            expectCongruent(a, b, c.tolerance);
     }
 }
 
 // The Ebbinghaus flowers: every surrounding circle stands apart from its neighbours, or the ring
 // reads as one scalloped shape and the comparison of sizes is lost.
+// How thick a patch is at its thickest: twice the greatest distance from one of its pixels to the
+// nearest pixel outside it (the diameter of the largest disc it holds). Only the outside pixels
+// along its edge can be the nearest.
+double thickest(const QImage& image, const Patch& patch, QRgb colour)
+{
+    const QRect around = patch.box.adjusted(-1, -1, 1, 1);
+    const auto in = [&](QPoint p) { return around.contains(p) && near(image.pixel(p), colour); };
+    std::vector<QPoint> inside, outside;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QPoint p(x, y);
+            if (in(p))
+                inside.push_back(p);
+            else if (in(p + QPoint(1, 0)) || in(p - QPoint(1, 0)) || in(p + QPoint(0, 1)) || in(p - QPoint(0, 1)))
+                outside.push_back(p);
+        }
+    double deepest = 0;
+    for (const QPoint p : inside) {
+        double nearest = 1e9;
+        for (const QPoint q : outside)
+            nearest = std::min(nearest, double(QPoint::dotProduct(p - q, p - q)));
+        deepest = std::max(deepest, nearest);
+    }
+    return 2 * std::sqrt(deepest);
+}
+
+// Irradiation: a light shape on black and the same shape in black on white, side by side. The
+// two are congruent, and small enough for the spread at a light edge to show: the squares are a
+// quarter of their panel's height, the crescents at their thickest 15 to 20 % of the disc's
+// diameter (the height of the crescent, whose outer edge is the disc's).
+TEST(FigureMeasures, IrradiationShapesAreEqualAndSmall)
+{
+    const struct {
+        int page;
+        const char* what;
+        double least, most;  // the shape's thickness against its height
+        double height;       // the shape's height against its panel's
+    } cases[] = {
+        {84, "the white and the black square", 0.97, 1.03, 0.25},
+        {85, "the white and the black crescent", 0.15, 0.20, 0.56},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << ": " << c.what);
+        const QImage image = renderedFigures(c.page);
+        // The black panel is the largest black patch, and the black shape the next; the white shape
+        // is the white patch nearest the black panel's middle.
+        const std::vector<Patch> black = patches(image, qRgb(0, 0, 0));
+        const std::vector<Patch> white = patches(image, qRgb(255, 255, 255));
+        ASSERT_GE(black.size(), 2u);
+        const Patch& panel = black[0];
+        const Patch& dark = black[1];
+        const auto distance = [&](const Patch& p) { return QLineF(p.centre, panel.centre).length(); };
+        const Patch& light =
+            *std::min_element(white.begin(), white.end(), [&](const Patch& a, const Patch& b) { return distance(a) < distance(b); });
+        ASSERT_TRUE(panel.box.contains(light.box)) << "no light shape on the black panel";
+        ASSERT_GT(dark.area, 1000) << "no dark shape";
+        expectCongruent(light, dark, 0.01);
+        EXPECT_NEAR(light.box.width(), dark.box.width(), 1);
+        EXPECT_NEAR(light.box.height(), dark.box.height(), 1);
+        for (const auto& [shape, colour] : {std::pair(&light, qRgb(255, 255, 255)), std::pair(&dark, qRgb(0, 0, 0))}) {
+            const double share = thickest(image, *shape, colour) / shape->box.height();
+            EXPECT_GE(share, c.least) << "thickness " << share << " of the height";
+            EXPECT_LE(share, c.most) << "thickness " << share << " of the height";
+        }
+        EXPECT_NEAR(light.box.height() / double(panel.box.height()), c.height, 0.02)
+            << "the shape's height against its panel's";
+    }
+}
+
 TEST(FigureMeasures, EbbinghausCirclesStandApart)
 {
     const struct {

@@ -210,9 +210,10 @@ TEST(MeasuredFigures, ShiningColoursHaveTheLuminanceOfTheGrey)
 // Page 75: the scene is lit by a red lamp and a white lamp whose lights add up. The shadow of the
 // red lamp is lit by white light alone and is a neutral grey; the shadow of the white lamp is lit
 // by red light alone; the floor, lit by both, is in linear light the sum of the two shadows, and
-// brighter than either. The floor is a clear red, not a pink, and the grey shadow keeps 85 to 90 %
-// of its lightness, so that its colour and not its darkness is what shows. (A grey
-// with more green than the floor would be no shadow but paint.)
+// brighter than either. The floor is a clear red, not a pink: the white light is about a fifth of
+// its red, and the grey shadow, the floor's own green and blue, keeps three quarters of its
+// lightness, so that its colour more than its darkness is what shows. (A grey with more green than
+// the floor would be no shadow but paint.)
 TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
 {
     const QImage image = renderedPage(75);
@@ -220,7 +221,8 @@ TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
     auto redOnly = [](QRgb c) { return qGreen(c) == qBlue(c) && qGreen(c) < 10 && qRed(c) > 100; };
     int floorPixels = 0, greyPixels = 0, redPixels = 0;
     const QRgb lit = commonest(image, floor, &floorPixels);
-    const QRgb grey = commonest(image, neutralGrey, &greyPixels);
+    // The grey shadow, not the darker grey of the surround round the floor.
+    const QRgb grey = commonest(image, [](QRgb c) { return neutralGrey(c) && qRed(c) >= 80; }, &greyPixels);
     const QRgb red = commonest(image, redOnly, &redPixels);
     ASSERT_GT(floorPixels, 100000) << "no floor";
     ASSERT_GT(greyPixels, 10000) << "no grey shadow";
@@ -229,15 +231,17 @@ TEST(MeasuredFigures, ColouredShadowsAddUpToTheFloor)
     EXPECT_NEAR(linear(qGreen(lit)), linear(qGreen(grey)) + linear(qGreen(red)), 0.005) << "green";
     EXPECT_NEAR(linear(qBlue(lit)), linear(qBlue(grey)) + linear(qBlue(red)), 0.005) << "blue";
     EXPECT_LT(luminance(grey), luminance(lit));
-    EXPECT_GT(lightness(grey), 0.85 * lightness(lit)) << "the grey shadow is too dark beside the floor";
-    EXPECT_LT(lightness(grey), 0.9 * lightness(lit)) << "the floor is too pale a red";
-    EXPECT_GT(qRed(lit) - qGreen(lit), 80) << "the floor reads pink, not red";
+    EXPECT_GT(lightness(grey), 0.74 * lightness(lit)) << "the grey shadow is too dark beside the floor";
+    EXPECT_LT(lightness(grey), 0.8 * lightness(lit)) << "the floor is too pale a red";
+    EXPECT_GT(qRed(lit) - qGreen(lit), 110) << "the floor reads pink, not red";
+    EXPECT_LT(linear(qGreen(lit)) / linear(qRed(lit)), 0.21) << "too much white light in the floor";
     EXPECT_LT(luminance(red), luminance(lit));
 }
 
 // Page 75: the grey shadow ends, soft edge and all, at least half a unit (a twelfth of the floor's
-// width) inside the floor, so that only red lies round it; and a dark frame runs round the floor,
-// so that the page's white touches it nowhere.
+// width) inside the floor, so that only red lies round it; and a wide dark surround runs round the
+// floor, at least a quarter of a unit (a twenty-fourth of the floor's width) on every side, so that
+// the page's white touches it nowhere and does not set the eye's white.
 TEST(MeasuredFigures, ColouredShadowsLieWithinAFramedFloor)
 {
     const QImage image = renderedPage(75);
@@ -264,16 +268,18 @@ TEST(MeasuredFigures, ColouredShadowsLieWithinAFramedFloor)
         << "the grey shadow runs to the floor's edge: floor " << floorBox.left() << "," << floorBox.top() << " "
         << floorBox.width() << "x" << floorBox.height() << ", shadow " << shadowBox.left() << "," << shadowBox.top()
         << " " << shadowBox.width() << "x" << shadowBox.height();
-    // Just outside the floor, on all four sides, the frame: dark and neutral.
+    // Just outside the floor and a quarter of a unit out, on all four sides: dark and neutral.
     std::vector<QPoint> outside;
-    for (int x = floorBox.left(); x <= floorBox.right(); x += 7)
-        outside.insert(outside.end(), {QPoint(x, floorBox.top() - 2), QPoint(x, floorBox.bottom() + 2)});
-    for (int y = floorBox.top(); y <= floorBox.bottom(); y += 7)
-        outside.insert(outside.end(), {QPoint(floorBox.left() - 2, y), QPoint(floorBox.right() + 2, y)});
+    for (const int out : {2, floorBox.width() / 24}) {
+        for (int x = floorBox.left(); x <= floorBox.right(); x += 7)
+            outside.insert(outside.end(), {QPoint(x, floorBox.top() - out), QPoint(x, floorBox.bottom() + out)});
+        for (int y = floorBox.top(); y <= floorBox.bottom(); y += 7)
+            outside.insert(outside.end(), {QPoint(floorBox.left() - out, y), QPoint(floorBox.right() + out, y)});
+    }
     for (const QPoint p : outside) {
         const QRgb c = image.pixel(p);
-        EXPECT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qGray(c) < 128)
-            << "no dark frame at " << p.x() << "," << p.y();
+        EXPECT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qGray(c) < 80)
+            << "no dark surround at " << p.x() << "," << p.y();
         if (HasFailure())
             return;
     }
