@@ -762,11 +762,12 @@ constexpr Construction kConstructions[] = {
      "que sobresale 0,25 del friso a cada lado y sobre la que descansa el frontón, inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
      "un 4 % de la anchura de la fachada (en el templo, unos 6 cm en 31 m: curvas exageradas unas veinte "
      "veces). Una recta roja, tangente a los extremos del escalón inferior, muestra la curva."},
-{42, "Tres figuras de 4,2 unidades de alto, una junto a otra: una recta oblicua que cruza una franja gris "
-     "vertical (Poggendorff), dos rectas que convergen hacia arriba con dos barras rojas iguales entre ellas "
-     "(Ponzo) y un muro de la cafetería de 4,4 × 2,4 unidades: seis hileras de catorce baldosas casi "
-     "cuadradas, cada hilera desplazada media baldosa respecto de la anterior, con mortero gris (136) de "
-     "0,06 unidades y un marco del mismo mortero, como en las páginas 30 y 32."},
+{42, "Tres figuras de 4,2 unidades de alto, una junto a otra y separadas por huecos iguales: una recta "
+     "oblicua que cruza una franja gris vertical de 0,9 unidades a 35° de sus bordes, como en la página 26, "
+     "desde lo alto de la franja hasta su pie (Poggendorff); dos rectas que convergen hacia arriba con dos "
+     "barras rojas iguales entre ellas (Ponzo), y un muro de la cafetería de 4,4 × 4,2 unidades: ocho "
+     "hileras de diez baldosas casi cuadradas, cada hilera desplazada media baldosa respecto de la anterior, "
+     "con mortero gris (136) de una décima de hilera y un marco del mismo mortero, como en la página 30."},
 {43, "Un cubo de Necker (cara de 3,42 unidades, desplazada 1,18 en diagonal) y la copa de Rubin de la "
      "página 46, del mismo alto (4,6 unidades) y centrados en el mismo eje horizontal."},
 {45, "Cinco peldaños cuadrados (huella = contrahuella) vistos de lado forman un perfil en zigzag que sube "
