@@ -207,8 +207,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro. "
- "Según Vitruvio, estas correcciones sirven para que el templo se vea recto. En el dibujo las curvas están exageradas, tanto que "
- "las columnas se ensanchan por debajo de la mitad; la línea roja es recta."},
+ "Según Vitruvio, estas correcciones sirven para que el templo se vea recto. "
+ "En el dibujo las curvas están exageradas; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
  "recuerdan un rincón interior, que está lejos; las puntas de flecha, una esquina exterior, que está cerca.\n\n"
@@ -754,11 +754,14 @@ constexpr Construction kConstructions[] = {
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
      "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior. Perfil "
      "del radio a la altura h de una columna de altura H: r(h) = r1 + (r0 - r1)(1 - h/H) + a·sen(πh/H), con "
-     "r0 el radio inferior, r1 = 0,78·r0 y a = 0,3·r0, una éntasis exagerada como el suelo (en el templo, "
-     "menos de 0,02·r0): el fuste se ensancha hasta 1,2 veces el diámetro inferior a unas 0,43 de su altura "
-     "y desde allí se estrecha hasta el capitel. Cada capitel dórico: un equino (un cojín "
-     "que se abre desde lo alto del fuste casi hasta el ancho del ábaco) bajo un ábaco cuadrado. "
-     "Entablamento de un tercio de la altura de la columna: arquitrabe y friso hasta el borde exterior de los ábacos, y encima una cornisa de 0,12 unidades "
+     "r0 el radio inferior, r1 = 0,78·r0 y a = 0,15·r0, una éntasis exagerada (en el templo, "
+     "menos de 0,02·r0): a media altura el fuste es 0,3·r0 más ancho que con un estrechamiento recto; en su "
+     "parte más ancha, a un tercio de su altura, apenas supera en un 6 % el diámetro inferior, y desde allí "
+     "se estrecha hasta el capitel. Cada capitel dórico: un equino (un cojín "
+     "que se abre desde lo alto del fuste casi hasta el ancho del ábaco) bajo un ábaco cuadrado, inclinado "
+     "según la pendiente de la cara inferior del arquitrabe, que sigue la curva del suelo. "
+     "Entablamento de un tercio de la altura de la columna: arquitrabe y friso de igual altura, separados por "
+     "una línea, hasta el borde exterior de los ábacos, y encima una cornisa de 0,12 unidades "
      "que sobresale 0,25 del friso a cada lado y sobre la que descansa el frontón, inclinado 13,5°; tres escalones. El estilóbato y el entablamento suben en el centro "
      "un 4 % de la anchura de la fachada (en el templo, unos 6 cm en 31 m: curvas exageradas unas veinte "
      "veces). Una recta roja, tangente a los extremos del escalón inferior, muestra la curva."},
