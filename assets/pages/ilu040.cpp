@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "figure.h"
 #include "layout.h"
@@ -31,24 +32,29 @@ void ilu040(Page& page)
         }
         return p;
     };
-    // A curved band between heights top and bottom, halfWidth either side of the middle.
-    auto band = [&](double top, double bottom, double halfWidth) {
-        QPolygonF p = curve(top, -halfWidth, halfWidth);
-        const QPolygonF under = curve(bottom, -halfWidth, halfWidth);
+    // A curved band between heights top and bottom, from x = from to x = to.
+    auto piece = [&](double top, double bottom, double from, double to) {
+        QPolygonF p = curve(top, from, to);
+        const QPolygonF under = curve(bottom, from, to);
         for (auto it = under.crbegin(); it != under.crend(); ++it)
             p << *it;
         f.polygon(p);
     };
+    // One halfWidth either side of the middle.
+    auto band = [&](double top, double bottom, double halfWidth) { piece(top, bottom, -halfWidth, halfWidth); };
     page.pen(edge, 0);
     page.brush(stone);
     // Three steps under the floor, each a little wider than the one above.
     for (int step = 2; step >= 0; --step)
         band(0.12 * step, 0.12 * (step + 1), halfFront + 0.12 * step);
-    // Entablature and pediment. Architrave and frieze stand over the columns' line; the cornice on
-    // top of them, a thin band, overhangs the frieze on both sides, and the pediment rests on it.
+    // Entablature and pediment. Architrave and frieze, of one height as in the temple, stand over
+    // the columns' line; the cornice on top of them, a thin band, overhangs the frieze on both sides,
+    // and the pediment rests on it.
     const double beamTop = -height - entablature, cornice = 0.12;
     const double frieze = 3.4, overhang = 0.25;  // the frieze ends over the abacus's outer edge
-    band(beamTop + cornice, -height, frieze);
+    const double architraveTop = (beamTop + cornice - height) / 2;
+    band(beamTop + cornice, architraveTop, frieze);
+    band(architraveTop, -height, frieze);
     band(beamTop, beamTop + cornice, frieze + overhang);
     {
         QPolygonF pediment = curve(beamTop, -frieze - overhang, frieze + overhang);
@@ -59,9 +65,10 @@ void ilu040(Page& page)
     // The shafts narrow up to 0.78 of their foot, not in a straight line but along a convex curve,
     // the entasis: the straight taper plus a swell sin(pi h / H). In the temple the swell is less
     // than a fiftieth of the radius and no eye would find it at this size; here it is exaggerated
-    // like the floor, to 0.3 of the radius, so the shafts visibly bulge below their middle.
+    // to 0.15 of the radius, enough for the convex outline to show, while the shaft still narrows
+    // upwards: at its widest, a third of the way up, it is barely a twentieth wider than its foot.
     const double footRadius = diameter / 2, topRadius = 0.78 * footRadius;
-    const double swell = 0.3 * footRadius;
+    const double swell = 0.15 * footRadius;
     auto halfWidth = [&](double t) { return topRadius + (footRadius - topRadius) * (1 - t) + swell * std::sin(M_PI * t); };
     for (int i = 0; i < columns; ++i) {
         const double x = (i - (columns - 1) / 2.0) * spacing;
@@ -82,21 +89,26 @@ void ilu040(Page& page)
             col << side(x + footRadius - 2 * footRadius * k / 8, 0);
         f.polygon(col);
         // The Doric capital: the echinus, a cushion that flares from the top of the shaft out to
-        // nearly the abacus's width, and on it the abacus, a square slab.
-        const double abacusBottom = foot - height + 0.1, echinusFoot = abacusBottom + 0.13;
-        QPolygonF echinus;
-        for (int k = 0; k <= 12; ++k) {
-            const double s = k / 12.0;  // 0 at the shaft, 1 under the abacus
-            echinus << QPointF(x - topRadius - (0.23 - topRadius) * std::sin(M_PI / 2 * s),
-                               echinusFoot - (echinusFoot - abacusBottom) * s);
-        }
-        for (int k = 12; k >= 0; --k) {
-            const double s = k / 12.0;
-            echinus << QPointF(x + topRadius + (0.23 - topRadius) * std::sin(M_PI / 2 * s),
-                               echinusFoot - (echinusFoot - abacusBottom) * s);
-        }
+        // nearly the abacus's width, and on it the abacus, a square slab. The architrave's underside
+        // slopes with the floor's curve away from the middle, and each abacus lies along it, tilted
+        // to its slope, so that it meets the beam all along its top; the echinus's rim follows it.
+        const double abacus = 0.1, slab = 0.25;
+        auto underBeam = [&](double px) { return floorAt(px) - height; };
+        const double echinusFoot = foot - height + abacus + 0.13;
+        auto rim = [&](double side) {
+            QPolygonF p;
+            for (int k = 0; k <= 12; ++k) {
+                const double s = k / 12.0;  // 0 at the shaft, 1 under the abacus
+                const double px = x + side * (topRadius + (0.23 - topRadius) * std::sin(M_PI / 2 * s));
+                p << QPointF(px, echinusFoot - (echinusFoot - underBeam(px) - abacus) * s);
+            }
+            return p;
+        };
+        QPolygonF echinus = rim(-1);
+        const QPolygonF right = rim(1);
+        std::copy(right.crbegin(), right.crend(), std::back_inserter(echinus));
         f.polygon(echinus);
-        f.rect(QRectF(x - 0.25, foot - height, 0.5, 0.1));  // the abacus
+        piece(-height, -height + abacus, x - slab, x + slab);  // the abacus
     }
     // A straight red line under the lowest step, touching its ends, shows how far the floor curves;
     // it runs out to the right margin of the page and as far to the left.

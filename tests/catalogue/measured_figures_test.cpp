@@ -446,9 +446,9 @@ TEST(MeasuredFigures, FraserCordsAreConcentricCirclesWithTheChequerEndingAtTheLa
 }
 
 // Page 40: a Doric shaft tapers to 0.78 of its foot along a convex curve, the entasis, drawn
-// exaggerated so that it shows: the shaft swells to its widest below its middle, a fifth wider than
-// its foot, and narrows all the way from there to the capital. The widths of a middle column, row by
-// row, from its foot to its capital.
+// exaggerated so that it shows: at mid-height the shaft is clearly wider than a straight taper, yet
+// it is never much wider than its foot (no barrel), and from its widest, low down, it narrows all the
+// way to the capital. The widths of a middle column, row by row, from its foot to its capital.
 TEST(MeasuredFigures, ParthenonShaftsSwellAlongAConvexCurve)
 {
     const QImage image = renderedPage(40);
@@ -492,8 +492,8 @@ TEST(MeasuredFigures, ParthenonShaftsSwellAlongAConvexCurve)
     EXPECT_NEAR(summit / base, 0.78, 0.05) << "the shaft narrows to " << summit << " from " << base;
     const auto widest = std::max_element(widths.begin(), widths.end());
     const double height = double(widths.size()), at = double(widest - widths.begin()) / height;
-    EXPECT_NEAR(*widest / base, 1.2, 0.06) << "the shaft swells to " << *widest << " from " << base;
-    EXPECT_TRUE(at > 0.2 && at < 0.6) << "the shaft is widest at " << at << " of its height";
+    EXPECT_LE(*widest / base, 1.09) << "the shaft swells to " << *widest << " from " << base;
+    EXPECT_TRUE(at < 0.5) << "the shaft is widest at " << at << " of its height";
     // From its widest up it narrows all the way: the width a fifth of the shaft higher up is never
     // larger.
     const size_t fifth = widths.size() / 5;
@@ -504,7 +504,7 @@ TEST(MeasuredFigures, ParthenonShaftsSwellAlongAConvexCurve)
         }
     // Convex: at mid-height the shaft is clearly wider than a straight taper would make it.
     const double middle = widths[widths.size() / 2];
-    EXPECT_GE(middle - (base + summit) / 2, 0.2 * base) << "no visible entasis";
+    EXPECT_GE(middle - (base + summit) / 2, 0.1 * base) << "no visible entasis";
 }
 
 // Rubin's vase, on its own page and small on page 43: one outline on both sides of the middle, a
@@ -648,6 +648,68 @@ TEST(MeasuredFigures, DuckRabbitLowerLobeIsThreeQuartersOfTheUpper)
     const double ratio = double(*slit - *lower) / (*slit - *upper);
     EXPECT_GT(ratio, 0.68) << "the lower lobe is too short";
     EXPECT_LT(ratio, 0.82) << "the lower lobe is too long";
+}
+
+// Page 42: three figures side by side, each as tall as the others, so that none is too small for
+// its illusion at the reader's size: the Poggendorff's strip, the Ponzo's rails and the café wall.
+// The Ponzo's two red bars are of one length, and the oblique crosses the strip steeply.
+TEST(MeasuredFigures, SummaryFiguresAreOfOneHeightAndTheirPartsMeasureAsTheTextSays)
+{
+    const QImage image = renderedPage(42);
+    // The band under the text and above "continúa".
+    const int y0 = image.height() * 52 / 100, y1 = image.height() * 90 / 100;
+    auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 235; };
+    std::vector<QRect> figures;
+    for (int x = 0; x < image.width(); ++x) {
+        QRect box;
+        for (; x < image.width(); ++x) {
+            QRect column;
+            for (int y = y0; y < y1; ++y)
+                if (ink(x, y))
+                    column |= QRect(x, y, 1, 1);
+            if (column.isEmpty())
+                break;
+            box |= column;
+        }
+        if (box.width() > 50)
+            figures.push_back(box);
+    }
+    ASSERT_EQ(figures.size(), 3u) << "three figures side by side";
+    for (const QRect& box : figures)
+        EXPECT_NEAR(box.height(), figures[1].height(), 0.04 * figures[1].height())
+            << "a figure " << box.height() << " pixels tall beside one of " << figures[1].height();
+    const int leftGap = figures[1].left() - figures[0].right(), rightGap = figures[2].left() - figures[1].right();
+    EXPECT_NEAR(leftGap, rightGap, 0.2 * std::max(leftGap, rightGap)) << "the figures are unevenly spaced";
+    // The red bars: the two runs of red down the middle of the Ponzo.
+    std::vector<int> bars;
+    const int mid = figures[1].center().x();
+    for (int y = y0; y < y1; ++y)
+        if (reddish(image.pixel(mid, y) & 0xFFFFFF)) {
+            int left = mid, right = mid;
+            while (reddish(image.pixel(left - 1, y) & 0xFFFFFF))
+                --left;
+            while (reddish(image.pixel(right + 1, y) & 0xFFFFFF))
+                ++right;
+            bars.push_back(right - left);
+            while (y < y1 && reddish(image.pixel(mid, y) & 0xFFFFFF))
+                ++y;
+        }
+    ASSERT_EQ(bars.size(), 2u) << "two red bars";
+    EXPECT_NEAR(bars[0], bars[1], 2) << "the red bars differ in length";
+    // The oblique: where it leaves the strip's box at the top and at the foot, about 35 degrees
+    // from the vertical.
+    const QRect& pogg = figures[0];
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };
+    auto across = [&](int y) {
+        for (int x = pogg.right(); x >= pogg.left(); --x)
+            if (dark(x, y))
+                return x;
+        return -1;
+    };
+    const int top = pogg.top() + pogg.height() / 10, foot = pogg.bottom() - pogg.height() / 10;
+    ASSERT_GE(across(top), 0);
+    const double degrees = std::atan2(across(top) - across(foot), foot - top) * 180 / std::numbers::pi;
+    EXPECT_NEAR(degrees, 35, 3) << "the oblique crosses the strip at " << degrees << " degrees from the vertical";
 }
 
 // Page 38: the grey bars are straight, of one height, about two to three times as high as the gaps
