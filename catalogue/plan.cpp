@@ -952,8 +952,9 @@ constexpr Construction kConstructions[] = {
      "poco achatados para que en ella se vean redondos."},
 {92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
      "de cuatro pardos, 36 por unidad cuadrada, de 0,16 a 0,55 unidades de alto y 2,5 veces más altas "
-     "que anchas, como las grietas de la corteza. La mariposa, vista desde arriba (2,9 unidades de envergadura), tiene alas "
-     "anteriores puntiagudas, alas posteriores redondeadas, tórax y abdomen, y las antenas recogidas "
+     "que anchas, como las grietas de la corteza. La mariposa, vista desde arriba (2,9 unidades de envergadura), tiene un "
+     "contorno de curvas suaves (solo quiebra en la raíz de cada ala y en la muesca entre ellas): alas "
+     "anteriores de borde delantero curvo y punta roma, alas posteriores redondeadas, tórax y abdomen, y las antenas recogidas "
      "bajo las alas (no se ven en ninguna de las dos). Lleva manchas de la misma densidad, tamaño, "
      "forma y colores sobre el mismo pardo de fondo, también sobre el cuerpo, con los cuatro pardos "
      "repartidos por igual; un 62 % de las del ala derecha se repite en espejo en la izquierda, encima "
