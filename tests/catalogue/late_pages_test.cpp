@@ -101,6 +101,11 @@ TEST(LatePages, AmesRoomPeopleAreOneFigureAtTwoDistances)
     EXPECT_GT(plan.height(), 1349 * 2 / 5) << "plan " << plan.height() << " px high";
     EXPECT_LT(plan.bottom(), 1349 - 80) << "plan ends " << 1349 - plan.bottom() << " px above the edge";
     EXPECT_FALSE(inkBox(page, plan, [](QRgb p) { return near(p, QColor(0x5A, 0x4E, 0x40), 8); }).isEmpty());
+    // A line of white (15 pixels at the reader's size) between the last line of text and the plan.
+    const QRect text = inkBox(page, QRect(plan.left(), 300, plan.width(), plan.top() - 300),
+                              [](QRgb p) { return near(p, Qt::black, 40); });
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_GE(plan.top() - text.bottom(), 45) << "the plan starts " << plan.top() - text.bottom() << " px under the text";
 }
 
 // Page 93: the yellow dots stay inside their red panels; none sticks out over the white page.
