@@ -975,8 +975,9 @@ constexpr Construction kConstructions[] = {
      "poco achatados para que en ella se vean redondos."},
 {92, "Camuflaje por igualación con el fondo: corteza de 7,7 × 3,8 unidades cubierta de manchas elípticas "
      "de cuatro pardos, 36 por unidad cuadrada, de 0,16 a 0,55 unidades de alto y 2,5 veces más altas "
-     "que anchas, como las grietas de la corteza. La mariposa, vista desde arriba (2,9 unidades de envergadura), tiene alas "
-     "anteriores puntiagudas, alas posteriores redondeadas, tórax y abdomen, y las antenas recogidas "
+     "que anchas, como las grietas de la corteza. La mariposa, vista desde arriba (2,9 unidades de envergadura), tiene un "
+     "contorno de curvas suaves (solo quiebra en la raíz de cada ala y en la muesca entre ellas): alas "
+     "anteriores de borde delantero curvo y punta roma, alas posteriores redondeadas, tórax y abdomen, y las antenas recogidas "
      "bajo las alas (no se ven en ninguna de las dos). Lleva manchas de la misma densidad, tamaño, "
      "forma y colores sobre el mismo pardo de fondo, también sobre el cuerpo, con los cuatro pardos "
      "repartidos por igual; un 62 % de las del ala derecha se repite en espejo en la izquierda, encima "
@@ -1055,9 +1056,11 @@ constexpr Construction kConstructions[] = {
       "profundidad y 4,8 m a la izquierda: el doble de lejos que el derecho (y el doble de alto); de trazos, "
       "la habitación aparente; en rojo, las dos visuales. La primera de Ames suele fecharse en 1946; la idea "
       "viene de Helmholtz."},
-{110, "Efecto consecutivo de movimiento (Addams, 1834): dos paneles de las mismas rayas horizontales, negras "
-      "sobre gris claro (6 rayas de 0,25 unidades cada 0,55 en un panel de 5 × 3,6, con el mismo hueco de 0,3 arriba y "
-      "abajo), con el mismo cuadrado rojo de fijación (0,6) en el centro que la página 109. Dentro de los paneles "
+{110, "Efecto consecutivo de movimiento (Addams, 1834): dos paneles iguales al campo de rayas de la página 109 "
+      "en pequeño: sus proporciones (4320 × 3000 twips, aquí 5 × 3,47 unidades), once bandas horizontales iguales, "
+      "negras y blancas alternas, negras la primera y la última, y su cuadrado rojo de fijación (372 twips, aquí "
+      "0,43) en el mismo sitio: a 1920 twips del borde izquierdo del campo y a 1800 del superior, sobre el pie de "
+      "la cuarta banda negra y la banda blanca de debajo. Dentro de los paneles "
       "no hay nada más: el de la derecha es el campo de prueba. Debajo de cada panel, como leyenda, una flecha: "
       "hacia abajo en el de la izquierda (las rayas de la página anterior) y hacia arriba en el de la derecha "
       "(lo que parecen hacer después del movimiento)."},

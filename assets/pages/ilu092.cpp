@@ -1,6 +1,8 @@
 // Page 92: camouflage: a moth whose blotches have the size, shape and colours of the bark's, seen
 // against the sky and lost on the bark.
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -88,7 +90,8 @@ bool inside(const QRectF& box, const Blotch& b)
     return box.contains(b.at - QPointF(b.rx, b.ry)) && box.contains(b.at + QPointF(b.rx, b.ry));
 }
 
-// The moth seen from above, centred on its thorax at (0, 0): forewings swept forward to pointed
+// The moth seen from above, centred on its thorax at (0, 0): the points its right half's outline
+// passes through, from the head down to the tip of the abdomen. Forewings swept forward to rounded
 // tips, a notch, rounded hindwings, and the abdomen between them.
 const QPointF kHalfMoth[] = {
     {0, -0.58}, {0.07, -0.56}, {0.11, -0.44},                                     // head and thorax
@@ -96,19 +99,59 @@ const QPointF kHalfMoth[] = {
     {1.58, -0.42}, {1.42, -0.18}, {1.22, 0.0}, {1.06, 0.08},                      // its outer edge
     {1.16, 0.2}, {1.2, 0.4}, {1.08, 0.6}, {0.82, 0.74}, {0.5, 0.74}, {0.24, 0.6}, // hindwing
     {0.12, 0.62}, {0.1, 0.92}, {0.05, 1.08}, {0, 1.12}};                         // abdomen
+// Where the outline turns sharply instead of curving: the root of the forewing, the notch between
+// the wings and the root of the hindwing at the abdomen.
+constexpr int kCorners[] = {2, 11, 18};
 constexpr double kMothScale = 0.86;
 // The hindwings' lower edge, from the outer corner to the abdomen: where the resting moth casts a
 // thin shadow on the bark (indices into kHalfMoth).
 constexpr int kLowerEdgeFirst = 13, kLowerEdgeLast = 18;
+// Points of the smooth outline between two of kHalfMoth: at the reader's size, steps of a pixel or two.
+constexpr int kSteps = 10;
+
+// The right half of the outline as a smooth curve through kHalfMoth (a centripetal Catmull-Rom
+// spline, which neither overshoots nor loops where the points crowd, as at the wing tip). Point i
+// of kHalfMoth is point i × kSteps of the curve. At the axis the curve meets its mirror image
+// square on; at a corner each side runs straight on towards it.
+QPolygonF smoothHalfMoth()
+{
+    const int n = int(std::size(kHalfMoth));
+    const auto corner = [](int i) { return std::find(std::begin(kCorners), std::end(kCorners), i) != std::end(kCorners); };
+    const auto mirror = [](QPointF p) { return QPointF(-p.x(), p.y()); };
+    // The neighbour before point i and after point i + 1, as the curve from i to i + 1 sees them.
+    const auto before = [&](int i) {
+        return i == 0 ? mirror(kHalfMoth[1]) : corner(i) ? 2 * kHalfMoth[i] - kHalfMoth[i + 1] : kHalfMoth[i - 1];
+    };
+    const auto after = [&](int i) {
+        return i == n - 1 ? mirror(kHalfMoth[n - 2]) : corner(i) ? 2 * kHalfMoth[i] - kHalfMoth[i - 1] : kHalfMoth[i + 1];
+    };
+    QPolygonF out;
+    for (int i = 0; i + 1 < n; ++i) {
+        const QPointF p[4] = {before(i), kHalfMoth[i], kHalfMoth[i + 1], after(i + 1)};
+        double t[4] = {0};
+        for (int k = 1; k < 4; ++k)
+            t[k] = t[k - 1] + std::sqrt(std::max(1e-9, std::hypot(p[k].x() - p[k - 1].x(), p[k].y() - p[k - 1].y())));
+        for (int step = 0; step < kSteps; ++step) {
+            const double u = t[1] + (t[2] - t[1]) * step / kSteps;
+            const auto lerp = [u](QPointF a, QPointF b, double ta, double tb) { return (a * (tb - u) + b * (u - ta)) / (tb - ta); };
+            const QPointF a1 = lerp(p[0], p[1], t[0], t[1]), a2 = lerp(p[1], p[2], t[1], t[2]), a3 = lerp(p[2], p[3], t[2], t[3]);
+            const QPointF b1 = lerp(a1, a2, t[0], t[2]), b2 = lerp(a2, a3, t[1], t[3]);
+            out << lerp(b1, b2, t[1], t[2]);
+        }
+    }
+    out << kHalfMoth[n - 1];
+    return out;
+}
 
 QPolygonF mothOutline(double scale)
 {
+    const QPolygonF half = smoothHalfMoth();
     QPolygonF wings;
-    for (const QPointF& p : kHalfMoth)
+    for (const QPointF& p : half)
         wings << p * scale;
-    for (int i = int(std::size(kHalfMoth)) - 1; i >= 0; --i)
-        if (kHalfMoth[i].x() != 0)
-            wings << QPointF(-kHalfMoth[i].x(), kHalfMoth[i].y()) * scale;
+    for (qsizetype i = half.size() - 1; i >= 0; --i)
+        if (half[i].x() != 0)
+            wings << QPointF(-half[i].x(), half[i].y()) * scale;
     return wings;
 }
 
@@ -195,10 +238,11 @@ void ilu092(Page& page)
     // A shadow a pixel wide just under the hindwings' lower edge (about 10 logical units: a pixel at
     // the reader's size), broken wherever the moth's blotches spill over it.
     const double px = 10 / f.unit();
+    const QPolygonF half = smoothHalfMoth();
     for (const double side : {1.0, -1.0}) {
         QPolygonF edge;
-        for (int i = kLowerEdgeFirst; i <= kLowerEdgeLast; ++i)
-            edge << hideAt + QPointF(side * kHalfMoth[i].x(), kHalfMoth[i].y() + 0.5 * px / kMothScale) * kMothScale;
+        for (int i = kLowerEdgeFirst * kSteps; i <= kLowerEdgeLast * kSteps; ++i)
+            edge << hideAt + QPointF(side * half[i].x(), half[i].y() + 0.5 * px / kMothScale) * kMothScale;
         f.polylineStroke(edge, 1.4 * px, kShadow);
     }
     drawSpots(hideAt);

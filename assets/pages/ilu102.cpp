@@ -129,28 +129,35 @@ void ilu102(Page& page)
     const double below = page.title() + 120;
     page.continua();  // none on this page
     // The text across the page; under it, the plan on the left and the view on the right. The page
-    // has no "continúa", yet its figures keep the bottom margin of the other pages (about 30 pixels
-    // at the reader's size under "mirilla").
+    // has no "continúa", yet its figures keep the bottom margin of the other pages.
     const WrappedText text = page.body(QRectF(kLeft, below, kRight - kLeft, 0));
     const double top = text.bottom + 110, bottom = 4050;
     TextStyle label = style::caption;
     label.height = 112;  // a little larger than other labels: the plan's are its only key
 
-    // The plan: 7.2 x 8 metres, as tall as the space allows with room below it for "mirilla", which
-    // names the peephole right under it; "planta" sits in the empty corner above the near wall.
+    // The plan: 7.2 x 8 metres, as tall as the space allows between a line of white under the text
+    // and "mirilla", which names the peephole from beside it, under the front wall, and ends 27.5
+    // pixels (at the reader's size) above the page's lower edge. "planta" stands beside the plan's
+    // lower right corner, level with the foot of its front wall.
     const double planH = kBack * kFarLeft;
-    const double unit = (bottom - 170 - top) / planH;
-    const QPointF eye(kLeft + 60 + kHalfWidth * kFarLeft * unit * kSquareX, top + planH * unit);
+    const double planTop = text.bottom + 180;
+    const double labelBaseline = kPageWindow.height() - 27.5 * kReaderPixel;
+    const double labelTop = labelBaseline - 0.75 * label.height;  // "mirilla" has no descender
+    // The front wall's outer edge (half of its 0.14 m) clears the label by 15 units.
+    const double unit = (labelTop - 15 - planTop) / (planH + 0.07);
+    const double eyeY = planTop + planH * unit;
+    const QPointF eye(kLeft + 60 + kHalfWidth * kFarLeft * unit * kSquareX, eyeY);
     Figure p(page, eye, unit);
     plan(p);
-    page.textRight(p.at(kHalfWidth, -planH + 0.4), QStringLiteral("planta"), label);
-    page.textCentred(p.at(0, 0.2) + QPointF(0, label.height + 30), QStringLiteral("mirilla"), label);
-
-    // The view, as large as it fits right of the plan, under its caption.
-    const double captionHeight = 170;
+    page.text(QPointF(p.at(0.35, 0).x(), labelBaseline), QStringLiteral("mirilla"), label);
     const double planRight = p.at(kHalfWidth, 0).x();
+    page.text(p.at(kHalfWidth + 0.07, 0.07) + QPointF(60, 0), QStringLiteral("planta"), label);
+
+    // The view, as large as it fits right of the plan and its label, under its caption.
+    const double captionHeight = 170;
     const QPointF opening = project(kHalfWidth, -kHalfHeight, kFront);
-    const QRectF viewArea(QPointF(planRight + 250, top + captionHeight), QPointF(kRight, bottom));
+    const double besidePlan = planRight + 60 + textWidth(label, QStringLiteral("planta")) + 150;
+    const QRectF viewArea(QPointF(besidePlan, top + captionHeight), QPointF(kRight, bottom));
     Figure v = Figure::fitted(page, viewArea, 2 * opening.x(), 2 * opening.y());
     view(v);
     page.textCentred(v.at(0, -opening.y()) - QPointF(0, 60), QStringLiteral("vista por la mirilla"), style::caption);

@@ -27,23 +27,31 @@ void ilu103(Page& page)
 // circles, so that near the horizontal the shaken circles land on their neighbours and look still,
 // while on the diagonals they do not: four ghostly blades. The spacing drifts a little from circle
 // to circle so that the blades wander, as the page says.
+//
+// A picture is stretched over its box axis by axis, and that box is 3.8 % wider than tall: every
+// round shape is drawn that much narrower across, so that on the screen the rings are true circles.
 QByteArray ilu103Rings()
 {
     constexpr int kSide = 6255;
     constexpr double kCentre = kSide / 2.0;
+    constexpr double kBoxWidth = 3252, kBoxHeight = 3132;  // the live page's box, in twips
+    constexpr double kAcross = kBoxHeight / kBoxWidth;
     Canvas c(QRect(0, 0, kSide, kSide), QRect(0, 0, kSide, kSide));
+    const auto ring = [&c](double radius) {
+        c.ellipse(QRectF(kCentre - radius * kAcross, kCentre - radius, 2 * radius * kAcross, 2 * radius));
+    };
     c.strokeOnly(Qt::black, 0);
     constexpr double kFirst = 420, kLast = 3080;
     for (int i = 0; i < 15; ++i) {
         const double even = kFirst + (kLast - kFirst) * i / 14;
         const double wobble = i == 0 || i == 14 ? 0 : 22 * std::sin(i * 1.9);
-        c.circle(QPointF(kCentre, kCentre), even + wobble);
+        ring(even + wobble);
     }
     c.pen(Qt::black, 60);
     c.brush(Qt::white);
-    c.circle(QPointF(kCentre, kCentre), 230);
+    ring(230);
     c.fillOnly(Qt::black);
-    c.circle(QPointF(kCentre, kCentre), 70);
+    ring(70);
     return c.finish();
 }
 

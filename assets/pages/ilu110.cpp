@@ -12,28 +12,32 @@ namespace assets {
 void ilu110(Page& page)
 {
     using namespace motif;
-    // Two panels of the same stripes, each with the red square of page 109 in the middle. The left
-    // one stands for what the reader watched there: stripes moving down. The right one is the test
-    // field: still stripes, which after that movement seem to rise. Each panel's arrow lies under it,
-    // as a caption, so that nothing but stripes and the square is in the field.
+    // Two panels of the same stripes, each with the red square of page 109. The left one stands for
+    // what the reader watched there: stripes moving down. The right one is the test field: still
+    // stripes, which after that movement seem to rise. Each panel's arrow lies under it, as a caption,
+    // so that nothing but stripes and the square is in the field.
+    // Both panels are page 109's stripe field in small: its proportions (4320 x 3000 twips), eleven
+    // equal bands, black at the top and at the bottom, and the red square (372 twips) where it stands
+    // there, 1920 twips from the field's left and 1800 from its top: over the foot of the fourth black
+    // band and the white band under it.
     Figure f = page.figure(Arrangement::TextTop, 12, 4.8);
-    constexpr int kStripes = 6;
-    constexpr double kTop = -2.0, kHeight = 3.6;
-    constexpr double kStripe = 0.25, kGap = (kHeight - kStripes * kStripe) / (kStripes + 1);
+    constexpr double kWidth = 5, kTop = -2.0, kHeight = kWidth * 3000 / 4320;
+    constexpr int kBands = 11;
+    constexpr double kBand = kHeight / kBands;
+    constexpr double kSquare = kWidth * 372 / 4320, kSquareLeft = kWidth * 1920 / 4320, kSquareTop = kHeight * 1800 / 3000;
     for (int panel = 0; panel < 2; ++panel) {
         const double x0 = panel == 0 ? -6 : 1;
-        page.fillOnly(QColor(0xF4, 0xF4, 0xF4));
-        f.rect(QRectF(x0, kTop, 5, kHeight));
-        // Six stripes and seven gaps fill the panel exactly: a gap above the first and below the last.
-        for (int i = 0; i < kStripes; ++i) {
-            page.fillOnly(kInk);
-            f.rect(QRectF(x0, kTop + kGap + i * (kStripe + kGap), 5, kStripe));
+        page.fillOnly(Qt::white);
+        f.rect(QRectF(x0, kTop, kWidth, kHeight));
+        for (int i = 0; i < kBands; i += 2) {
+            page.fillOnly(Qt::black);
+            f.rect(QRectF(x0, kTop + i * kBand, kWidth, kBand));
         }
-        page.textCentred(f.at(x0 + 2.5, kTop - 0.18), panel == 0 ? QStringLiteral("en la página anterior")
+        page.textCentred(f.at(x0 + kWidth / 2, kTop - 0.18), panel == 0 ? QStringLiteral("en la página anterior")
                                                                  : QStringLiteral("en esta página, quietas"),
                          style::caption);
-        page.fillOnly(kRed);
-        f.rect(QRectF(x0 + 2.2, kTop + kHeight / 2 - 0.3, 0.6, 0.6));
+        page.fillOnly(Qt::red);
+        f.rect(QRectF(x0 + kSquareLeft, kTop + kSquareTop, kSquare, kSquare));
         // Under the panel: an arrow up or down and what it means.
         const bool down = panel == 0;
         const double top = kTop + kHeight + 0.2, bottom = kTop + kHeight + 0.72, ax = x0 + 1.5;

@@ -101,6 +101,11 @@ TEST(LatePages, AmesRoomPeopleAreOneFigureAtTwoDistances)
     EXPECT_GT(plan.height(), 1349 * 2 / 5) << "plan " << plan.height() << " px high";
     EXPECT_LT(plan.bottom(), 1349 - 80) << "plan ends " << 1349 - plan.bottom() << " px above the edge";
     EXPECT_FALSE(inkBox(page, plan, [](QRgb p) { return near(p, QColor(0x5A, 0x4E, 0x40), 8); }).isEmpty());
+    // A line of white (15 pixels at the reader's size) between the last line of text and the plan.
+    const QRect text = inkBox(page, QRect(plan.left(), 300, plan.width(), plan.top() - 300),
+                              [](QRgb p) { return near(p, Qt::black, 40); });
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_GE(plan.top() - text.bottom(), 45) << "the plan starts " << plan.top() - text.bottom() << " px under the text";
 }
 
 // Page 93: the yellow dots stay inside their red panels; none sticks out over the white page.
@@ -130,6 +135,43 @@ TEST(LatePages, Page104RingsAreAligned)
     ASSERT_FALSE(lower.isEmpty());
     EXPECT_LE(std::abs(upper.left() - lower.left()), 1);
     EXPECT_LE(std::abs(upper.right() - lower.right()), 1);
+}
+
+// Page 110: both panels are page 109's stripe field in small: its 4320 x 3000 proportions, eleven
+// equal bands (six black, black at top and bottom, five white) and its red square, 372 twips, 1920
+// from the field's left and 1800 from its top.
+TEST(LatePages, Page110PanelsAreThoseOfPage109)
+{
+    const QImage page = rendered(110);
+    const QRect below(0, 600, 1920, 749);  // under the text
+    std::vector<Blob> bands = blobs(page.copy(below), [](QRgb p) { return near(p, Qt::black, 24); });
+    const std::vector<Blob> squares = blobs(page.copy(below), [](QRgb p) { return near(p, Qt::red, 24); });
+    ASSERT_GE(squares.size(), 2u);
+    bands.erase(std::remove_if(bands.begin(), bands.end(), [](const Blob& b) { return b.box.width() < 300; }), bands.end());
+    ASSERT_EQ(bands.size(), 12u) << "six black bands in each panel";
+    for (int panel = 0; panel < 2; ++panel) {
+        SCOPED_TRACE(panel == 0 ? "left panel" : "right panel");
+        std::vector<QRect> own;
+        for (const Blob& b : bands)
+            if ((b.box.center().x() < 960) == (panel == 0))
+                own.push_back(b.box);
+        ASSERT_EQ(own.size(), 6u);
+        std::sort(own.begin(), own.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+        const QRect field = own.front().united(own.back());
+        const double band = (field.height()) / 11.0;
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            EXPECT_NEAR(own[i].height(), band, 1.5) << "black band " << i;
+            EXPECT_NEAR(own[i].top() - field.top(), 2 * i * band, 1.5) << "black band " << i;
+            EXPECT_EQ(own[i].left(), field.left());
+            EXPECT_EQ(own[i].right(), field.right());
+        }
+        EXPECT_NEAR(double(field.width()) / field.height(), 4320.0 / 3000, 0.02);
+        const QRect red = (squares[0].box.center().x() < 960) == (panel == 0) ? squares[0].box : squares[1].box;
+        EXPECT_NEAR(double(red.left() - field.left()) / field.width(), 1920.0 / 4320, 0.01);
+        EXPECT_NEAR(double(red.top() - field.top()) / field.height(), 1800.0 / 3000, 0.01);
+        EXPECT_NEAR(double(red.width()) / field.width(), 372.0 / 4320, 0.01);
+        EXPECT_NEAR(red.width(), red.height(), 1.5);
+    }
 }
 
 // Page 115's drawing has a box and a window of its own, yet its heading, title and "continúa" land

@@ -2,12 +2,15 @@
 // and at 120 dpi; stopping, restarting and leaving.
 
 #include "demos/motion/ilu103.h"
+#include "shell/zoom.h"
 #include "tests/demos_lines/page_fixture.h"
 
 #include "assets/drawings.h"
 #include "metafile/wmf.h"
 
 #include <QPainter>
+
+#include <cmath>
 
 using Vars = demos::ilu103::Vars;
 
@@ -19,7 +22,10 @@ protected:
         LivePageTest::SetUp();
         s = &show("ilu103");
     }
-    void TearDown() override { shell::setTwipsPerPixel(15); }
+    void TearDown() override {
+        shell::setTwipsPerPixel(15);
+        shell::setZoom(1);
+    }
     Vars& vars() { return program().vars<Vars>("ilu103"); }
     void tick() { s->raise(s->timer("tiempo").onTimer); }
     shell::PictureBox& cuadro() { return s->pictureBox("cuadro"); }
@@ -120,6 +126,51 @@ TEST_F(Ilu103Test, ComingBackShowsTheFigureAtItsDesignPlace) {
     s->button("oscilar").click();
     EXPECT_EQ(left(), 3105);
     s->button("parar").click();
+}
+
+// The rings as the window shows them are circles, although their box is wider than tall: along the
+// row and the column through the centre, every ring crosses at the same distance, at every zoom and
+// at 120 dpi, to a pixel.
+TEST_F(Ilu103Test, RingsAreRoundOnTheScreen) {
+    // The middles of the dark runs along a line of pixels: thin circles may fall between two.
+    const auto crossings = [](const QImage& img, bool across) {
+        std::vector<double> out;
+        const int n = across ? img.width() : img.height();
+        int start = -1;
+        for (int i = 0; i <= n; ++i) {
+            const QPoint p = across ? QPoint(i, img.height() / 2) : QPoint(img.width() / 2, i);
+            const bool dark = i < n && img.pixelColor(p).value() < 200;
+            if (dark && start < 0)
+                start = i;
+            if (!dark && start >= 0) {
+                out.push_back((start + i - 1) / 2.0);
+                start = -1;
+            }
+        }
+        return out;
+    };
+    struct Case {
+        double twipsPerPixel, zoom;
+    };
+    std::vector<Case> cases{{12, 1}};
+    for (double z : shell::zoomSteps())
+        cases.push_back({15, z});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.twipsPerPixel << " twips per pixel, zoom " << c.zoom);
+        shell::setTwipsPerPixel(c.twipsPerPixel);
+        shell::setZoom(c.zoom);
+        program().Unload("ilu103");
+        s = &show("ilu103");
+        const QImage img = cuadro().grabInner();
+        ASSERT_GT(img.width(), img.height()) << "the box is wider than tall";
+        const std::vector<double> across = crossings(img, true), down = crossings(img, false);
+        ASSERT_EQ(across.size(), 33u);  // fifteen circles and the rim on each side, the dot in the middle
+        ASSERT_EQ(down.size(), 33u);
+        for (std::size_t i = 0; i < 16; ++i) {
+            const double wide = across[32 - i] - across[i], tall = down[32 - i] - down[i];
+            EXPECT_NEAR(wide, tall, 1.5) << "ring " << 15 - i;
+        }
+    }
 }
 
 }  // namespace
