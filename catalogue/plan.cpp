@@ -144,12 +144,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "y la inclinación de las líneas deciden cuál de las líneas de color parece continuar la blanca. En el segundo, usted "
  "coloca las líneas donde le parecen alineadas y después comprueba el resultado."},
 {28, "Variantes de Poggendorff", "", 0,
- "Si solo se dibujan los ángulos agudos entre la línea y la franja, la desviación se ve con claridad. "
- "Si solo se dibujan los ángulos obtusos, casi desaparece.\n\n"
+ "Los trazos azules son trozos de los bordes de la franja de la ilusión de Poggendorff. En las dos figuras, "
+ "el tramo de la derecha es la prolongación exacta del de la izquierda: compruébelo con una regla.\n\n"
+ "Si solo se dibujan los ángulos agudos entre la línea y la franja, la desviación se sigue viendo. "
+ "Si solo se dibujan los ángulos obtusos, casi desaparece. "
  "Esto indica que la ilusión nace sobre todo en los ángulos agudos."},
 {29, "Ilusión de Münsterberg", "Hugo Münsterberg", 1897,
  "La figura es un tablero de baldosas blancas y negras; cada fila está desplazada media baldosa respecto "
- "de la anterior. Las líneas que separan las filas parecen algo inclinadas, unas hacia un lado y otras "
+ "de la anterior. Los bordes entre las filas (las finas líneas negras) parecen algo inclinados, unos hacia un lado y otros "
  "hacia el otro, como cuñas alternas.\n\n"
  "Todas las filas son rectas y paralelas. En la página siguiente el efecto es más fuerte."},
 {30, "Ilusión del muro de la cafetería", "Richard Gregory y Priscilla Heard", 1979,
@@ -181,7 +183,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "están a alturas distintas, los puntos parecen subir y bajar: cada punto parece desplazado hacia el "
  "centro de su círculo.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
-{36, "Cuadros inclinados", "Akiyoshi Kitaoka", 0,
+{36, "Damero de filas inclinadas", "Akiyoshi Kitaoka", 0,
  "Un damero de cuadros blancos y negros, con un cuadradito del color contrario en dos de las esquinas "
  "de cada cuadro. Las líneas que separan las filas son horizontales y paralelas, pero parecen "
  "inclinadas, una hacia un lado y la siguiente hacia el otro, como si formaran cuñas.\n\n"
@@ -207,7 +209,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro. "
- "Según Vitruvio, estas correcciones sirven para que el templo se vea recto. "
+ "Vitruvio explica que un suelo plano parecería hundido; en el Partenón, estas curvas hacen que el templo se vea recto. "
  "En el dibujo las curvas están exageradas; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
@@ -329,7 +331,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En los cruces de las calles blancas aparecen manchas grises. Si fija la mirada en un cruce, "
  "su mancha desaparece, pero siguen las de los demás.\n\n"
  "En el centro de la mirada el ojo distingue detalles más finos, y allí la ilusión es más débil."},
-{64, "Rejilla centelleante", "Schrauf, Lingelbach y Wist", 1997,
+{64, "Rejilla centelleante", "Michael Schrauf, Bernd Lingelbach y Eugene R. Wist", 1997,
  "Si se ponen pequeños discos blancos en los cruces de una rejilla gris sobre fondo negro, dentro de "
  "ellos aparecen y desaparecen puntos negros mientras la mirada recorre la figura.\n\n"
  "Es una variante de la rejilla de Hermann mucho más intensa."},
@@ -339,7 +341,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El ojo completa un contorno y lo llena de luz."},
 {66, "Cruz separable", "", 0,
  "Por medio del cursor separe las ramas de la cruz para visualizar la variación del efecto luminoso central."},
-{67, "Color neón", "Dario Varin y Harrie van Tuijl", 0,
+{67, "Color neón", "Dario Varin, 1971; Harrie van Tuijl", 1975,
  "Una rejilla fina de líneas negras tiene rojos los tramos que caen dentro de un círculo que no está dibujado. "
  "Entre los tramos rojos, el blanco parece teñido de rojo, como el resplandor de un tubo de neón.\n\n"
  "El color se extiende por el blanco hasta un borde que nadie ha dibujado. Lo describieron Dario Varin "
@@ -350,7 +352,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "con las dos líneas en orden inverso. Ahora el naranja queda fuera: el interior no se tiñe y la figura parece un agujero.\n\n"
  "El color se desborda desde la línea naranja, como una acuarela que se corre."},
 {69, "Asimilación de Bezold", "Wilhelm von Bezold", 1874,
- "Los dos rojos son iguales: con líneas negras parece más oscuro; con líneas blancas, más claro.\n\n"
+ "Los dos rojos son iguales: el de las líneas negras parece más oscuro; el de las líneas blancas, más claro.\n\n"
  "Cuando los detalles son finos, el color no contrasta con sus vecinos: se mezcla con ellos."},
 {70, "Ilusión de Munker", "Hans Munker", 1970,
  "Las barras anaranjadas del centro tienen el mismo color a la izquierda y a la derecha. Entre rayas "
@@ -429,7 +431,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "como el sol en un eclipse. A la derecha está la misma medialuna en negro sobre blanco: las dos son "
  "iguales, pero la blanca parece más gruesa y mayor.\n\n"
  "Es la irradiación de la página anterior: el borde blanco parece avanzar sobre el negro."},
-{86, "Cuadrados anidados", "Victor Vasarely", 0,
+{86, "Cuadrados anidados", "Victor Vasarely", 1966,
  "Veinticuatro cuadrados, uno dentro de otro, cada uno un poco más claro que el que lo rodea. Cada "
  "franja tiene un solo gris en toda su superficie, pero a lo largo de las diagonales aparece un "
  "aspa (una X) más clara que el resto.\n\n"
@@ -456,7 +458,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Al atardecer, las flores rojas se apagan antes que las azules. Con poca luz, el ojo es más sensible "
  "al azul y al verde que al rojo. A la derecha, las mismas flores como se ven al anochecer.\n\n"
  "Compruébelo: en una habitación a oscuras, con el brillo de la pantalla al mínimo, espere unos diez "
- "minutos y mire de reojo las flores de la izquierda, un poco al lado, porque el centro de la retina no tiene bastones. "
+ "minutos y mire un poco al lado de las flores de la izquierda, porque el centro de la retina no tiene bastones. "
  "El rojo se oscurecerá más que el azul."},
 {91, "Inducción cromática con anillos", "Patrick Monnier y Steven Shevell", 2003,
  "Los anillos anaranjados de los dos discos tienen exactamente el mismo color. Entre anillos "
@@ -529,7 +531,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {103, "Anillos oscilantes", "", 0,
  "Pulse “oscilar” y fije la mirada en el centro: la figura salta muy deprisa de un lado a otro, "
  "una distancia casi igual a la que separa dos anillos. En las diagonales aparecen cuatro aspas "
- "fantasmales, como las hélices de un avión, que no se están quietas. Pulse “parar” para detenerla.\n\n"
+ "fantasmales, como las palas de una hélice, que no se están quietas. Pulse “parar” para detenerla.\n\n"
  "A la izquierda y a la derecha del centro, cada anillo cae donde estaba su vecino; arriba y abajo, se desliza a lo largo de sí "
  "mismo. En esas cuatro zonas los anillos se ven quietos; en las diagonales tiemblan, y de ahí nacen las aspas."},
 {104, "Pares de anillos alternados", "", 0,

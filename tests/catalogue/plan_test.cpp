@@ -43,7 +43,7 @@ TEST(PagePlan, NamesWhatTheLivePagesShow)
         {3, "Müller-Lyer"}, {5, "vertical-horizontal"}, {6, "Sander"}, {6, "pantalla anterior"},
         {14, "Ponzo"}, {14, "“Comparar”"}, {27, "Poggendorff"}, {33, "cafetería"}, {39, "cuñas"},
         {56, "bandas grises"}, {57, "Anillo de Benussi"}, {66, "cruz"}, {88, "cuadro negro"},
-        {103, "hélices"}, {104, "gira"}, {107, "espiral"}, {108, "tres bandas"}, {109, "cascada"},
+        {103, "hélice"}, {104, "gira"}, {107, "espiral"}, {108, "tres bandas"}, {109, "cascada"},
         {98, "cascada"}, {110, "Postimagen"}, {111, "postimagen"},
     };
     for (const Case& c : cases) {
