@@ -480,6 +480,23 @@ TEST(FigureMeasures, OverviewShowsThreeEvenlySpacedGroups)
     EXPECT_NEAR(toArrows, toFan, 0.15 * flowers) << "the groups are not evenly spaced";
 }
 
+// Page 41: one light from the left shades both corners. The outside corner's left wall faces it
+// and is the lighter; the inside corner's left wall turns its back to it and is the darker.
+TEST(FigureMeasures, CornersAreShadedByOneLightFromTheLeft)
+{
+    const QImage image = renderedFigures(41);
+    std::vector<Patch> edges = patches(image, qRgb(0xC6, 0x28, 0x28));
+    ASSERT_EQ(edges.size(), 2u) << "not one red edge per corner";
+    std::sort(edges.begin(), edges.end(), [](const Patch& a, const Patch& b) { return a.centre.x() < b.centre.x(); });
+    // A quarter of the edge's height either side of it lies well inside each wall.
+    auto wall = [&](const Patch& edge, int side) {
+        return qGray(image.pixel((edge.centre + QPointF(side * edge.box.height() / 4.0, 0)).toPoint()));
+    };
+    const Patch &outside = edges[0], &inside = edges[1];
+    EXPECT_GT(wall(outside, -1), wall(outside, 1) + 10) << "the outside corner is not lit from the left";
+    EXPECT_LT(wall(inside, -1) + 10, wall(inside, 1)) << "the inside corner is not lit from the left";
+}
+
 // Rubin's vase (pages 43 and 46): its rim and foot lie on the black field's top and bottom edges;
 // the field's frame must close it there, or the white vase runs out into the white page.
 TEST(FigureMeasures, RubinVaseIsAClosedWhiteShape)
