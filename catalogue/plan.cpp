@@ -627,7 +627,7 @@ constexpr Construction kConstructions[] = {
     "tres grupos quedan a distancias iguales: 2,7 unidades de las flechas a la flor grande y de la flor "
     "pequeña al abanico, 1,6 veces el hueco entre las flores. Hering: 40 rayos de 0,035 unidades de grueso "
     "(un píxel oscuro a tamaño de lectura) en un rectángulo de 3,6 × 5,1, que empiezan a 0,22 del centro "
-    "(un pequeño círculo libre), y dos rectas rojas paralelas de 0,045 de grueso, a 1,4 unidades una de "
+    "(un pequeño círculo libre), y dos rectas rojas paralelas de 0,058 de grueso (el rojo y el grueso de las de la página 19), a 1,4 unidades una de "
     "otra, una a cada lado del centro."},
 {9, "Como en J. M. Baldwin (1895): dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una "
     "sobre otra. Cada una toca por sus extremos el centro del lado interior de un cuadrado: arriba dos "
