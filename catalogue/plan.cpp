@@ -671,8 +671,8 @@ constexpr Construction kConstructions[] = {
      "lectura) que salen del centro de un "
      "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
      "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
-     "unidades de lado y 1,65 píxeles de grueso a tamaño de lectura (unas 0,04 unidades), en un rojo "
-     "oscuro (200, 0, 0)."},
+     "unidades de lado y 2,25 píxeles de grueso a tamaño de lectura (unas 0,05 unidades), en rojo "
+     "puro (255, 0, 0), como el de la página 22."},
 {22, "Como en Ehrenstein (1925): 25 círculos concéntricos negros de 0,038 unidades de grueso, uno cada "
      "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo puro de 3,4 unidades de lado (el 58 % "
      "del diámetro) y 2,5 píxeles de grueso a tamaño de lectura (unas 0,065 unidades), cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "

@@ -528,8 +528,8 @@ TEST(FigureMeasures, RubinVaseIsAClosedWhiteShape)
 }
 
 // Pages 21 and 22: the red square's sides show at the reader's size, apart from the black lines
-// they cross or run along. On page 21 they stay thin (a dark red line of 1.5 to 1.8 pixels), or the
-// square is too stiff for the rays to bend; page 22's square is wider against its black rings.
+// they cross or run along. On page 21 they stay thin (a line of 2 to 2.6 pixels), or the square is
+// too stiff for the rays to bend; page 22's square may be a little wider against its black rings.
 TEST(FigureMeasures, RedSquareOnRaysAndRingsShowsAtTheReadersSize)
 {
     struct Case {
@@ -537,7 +537,7 @@ TEST(FigureMeasures, RedSquareOnRaysAndRingsShowsAtTheReadersSize)
         QRgb colour;
         double least, most;  // the width of a side, in pixels of the reader's page
     };
-    for (const Case& c : {Case{21, qRgb(200, 0, 0), 1.5, 1.8}, Case{22, qRgb(0xFF, 0, 0), 2.0, 3.0}}) {
+    for (const Case& c : {Case{21, qRgb(0xFF, 0, 0), 2.0, 2.6}, Case{22, qRgb(0xFF, 0, 0), 2.0, 3.0}}) {
         SCOPED_TRACE(testing::Message() << "page " << c.page);
         const QImage image = renderedFigures(c.page);
         const std::vector<Patch> red = patches(image, c.colour);
