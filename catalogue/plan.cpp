@@ -627,7 +627,7 @@ constexpr Construction kConstructions[] = {
     "tres grupos quedan a distancias iguales: 2,7 unidades de las flechas a la flor grande y de la flor "
     "pequeña al abanico, 1,6 veces el hueco entre las flores. Hering: 40 rayos de 0,035 unidades de grueso "
     "(un píxel oscuro a tamaño de lectura) en un rectángulo de 3,6 × 5,1, que empiezan a 0,22 del centro "
-    "(un pequeño círculo libre), y dos rectas rojas paralelas de 0,045 de grueso, a 1,4 unidades una de "
+    "(un pequeño círculo libre), y dos rectas rojas paralelas de 0,058 de grueso (el rojo y el grueso de las de la página 19), a 1,4 unidades una de "
     "otra, una a cada lado del centro."},
 {9, "Como en J. M. Baldwin (1895): dos líneas horizontales iguales, de 6,4 unidades y 0,1 de grueso, una "
     "sobre otra. Cada una toca por sus extremos el centro del lado interior de un cuadrado: arriba dos "
@@ -671,8 +671,8 @@ constexpr Construction kConstructions[] = {
      "lectura) que salen del centro de un "
      "cuadrado de 5,6 unidades de lado, que empiezan a 0,4 unidades del centro para que no formen allí una "
      "mancha negra; encima, centrado en el foco de los rayos, un cuadrado rojo de 3,2 "
-     "unidades de lado y 1,65 píxeles de grueso a tamaño de lectura (unas 0,04 unidades), en un rojo "
-     "oscuro (200, 0, 0)."},
+     "unidades de lado y 2,25 píxeles de grueso a tamaño de lectura (unas 0,05 unidades), en rojo "
+     "puro (255, 0, 0), como el de la página 22."},
 {22, "Como en Ehrenstein (1925): 25 círculos concéntricos negros de 0,038 unidades de grueso, uno cada "
      "0,118 (radio exterior 2,95); encima, centrado, un cuadrado rojo puro de 3,4 unidades de lado (el 58 % "
      "del diámetro) y 2,5 píxeles de grueso a tamaño de lectura (unas 0,065 unidades), cuyos lados cortan los círculos con ángulos que cambian a lo largo de cada "
@@ -759,12 +759,11 @@ constexpr Construction kConstructions[] = {
      "alternaran dentro del hueco se anularían, como en el segundo dibujo de la página 39); de un hueco al "
      "siguiente la inclinación cambia de sentido, y las barras vecinas parecen converger o separarse."},
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
-     "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,78 del diámetro inferior. Perfil "
-     "del radio a la altura h de una columna de altura H: r(h) = r1 + (r0 - r1)(1 - h/H) + a·sen(πh/H), con "
-     "r0 el radio inferior, r1 = 0,78·r0 y a = 0,15·r0, una éntasis exagerada (en el templo, "
-     "menos de 0,02·r0): a media altura el fuste es 0,3·r0 más ancho que con un estrechamiento recto; en su "
-     "parte más ancha, a un tercio de su altura, apenas supera en un 6 % el diámetro inferior, y desde allí "
-     "se estrecha hasta el capitel. Cada capitel dórico: un equino (un cojín "
+     "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,65 del diámetro inferior. Perfil "
+     "del radio a la altura h de una columna de altura H: r(h) = r0 - (r0 - r1)·(h/H)², con r0 el radio "
+     "inferior y r1 = 0,65·r0: el fuste arranca vertical y solo se estrecha hacia arriba, nunca es más "
+     "ancho que en su pie, y a media altura es 0,175·r0 más ancho que con un estrechamiento recto, una "
+     "éntasis exagerada (en el templo, menos de 0,02·r0). Cada capitel dórico: un equino (un cojín "
      "que se abre desde lo alto del fuste casi hasta el ancho del ábaco) bajo un ábaco cuadrado, inclinado "
      "según la pendiente de la cara inferior del arquitrabe, que sigue la curva del suelo. "
      "Entablamento de un tercio de la altura de la columna: arquitrabe y friso de igual altura, separados por "

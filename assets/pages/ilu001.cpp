@@ -24,11 +24,12 @@ void ilu001(Page& page)
     ebbinghaus(f, QPointF(3.944, 0), 0.44, 8, 0.2, 0.76, kGold, kBlue);
     // Hering's fan: forty rays, stopped short of the centre so they do not merge into a blot there;
     // the close, steep rays near the middle are what bow the two red parallels apart. The rays are
-    // dark lines of about a pixel at the reader's size, the red parallels barely wider, so that the
-    // rays hold their own against them. Its foot stays clear of "continúa" below it.
+    // dark lines of about a pixel at the reader's size; the red parallels, as thick and as red as on
+    // page 19's full figure, read as clearly red and stand out from them. Its foot stays clear of
+    // "continúa" below it.
     rays(f, QPointF(9.4, -0.25), QRectF(7.6, -2.8, 3.6, 5.1), 40, 0.035, QColor(0x30, 0x30, 0x30), 0.22);
-    f.bar(QPointF(8.7, -2.8), QPointF(8.7, 2.3), 0.045, kRed);
-    f.bar(QPointF(10.1, -2.8), QPointF(10.1, 2.3), 0.045, kRed);
+    f.bar(QPointF(8.7, -2.8), QPointF(8.7, 2.3), kRedLine, kRed);
+    f.bar(QPointF(10.1, -2.8), QPointF(10.1, 2.3), kRedLine, kRed);
 }
 
 }  // namespace assets

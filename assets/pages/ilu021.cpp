@@ -17,9 +17,9 @@ void ilu021(Page& page)
     // square crosses many of them, near its middle too. They stop short of the centre, where they
     // would merge into a black blot.
     rays(f, QPointF(0, 0), QRectF(-2.8, -2.8, 5.6, 5.6), 90, 0.035, QColor(0x30, 0x30, 0x30), 0.4);
-    // The square in a dark red, a pixel and two thirds wide at the reader's size: it stands apart
-    // from the rays by its colour, yet stays as thin as a line, so the rays can bow its sides outwards.
-    f.outline(QRectF(-1.6, -1.6, 3.2, 3.2), 1.65 * kReaderPixel / f.unit(), QColor(200, 0, 0));
+    // The square in pure red, as on page 22, a little over two pixels wide at the reader's size: it
+    // stands out from the dense rays at a glance, yet stays thin enough for the rays to bow its sides.
+    f.outline(QRectF(-1.6, -1.6, 3.2, 3.2), 2.25 * kReaderPixel / f.unit(), QColor(0xFF, 0, 0));
 }
 
 }  // namespace assets

@@ -62,14 +62,13 @@ void ilu040(Page& page)
         pediment << QPointF(0, eaves - (frieze + overhang) * std::tan(13.5 * M_PI / 180));
         f.polygon(pediment);
     }
-    // The shafts narrow up to 0.78 of their foot, not in a straight line but along a convex curve,
-    // the entasis: the straight taper plus a swell sin(pi h / H). In the temple the swell is less
-    // than a fiftieth of the radius and no eye would find it at this size; here it is exaggerated
-    // to 0.15 of the radius, enough for the convex outline to show, while the shaft still narrows
-    // upwards: at its widest, a third of the way up, it is barely a twentieth wider than its foot.
-    const double footRadius = diameter / 2, topRadius = 0.78 * footRadius;
-    const double swell = 0.15 * footRadius;
-    auto halfWidth = [&](double t) { return topRadius + (footRadius - topRadius) * (1 - t) + swell * std::sin(M_PI * t); };
+    // The shafts start vertical at the foot and only narrow upwards, to 0.65 of their foot under the
+    // capital, not in a straight line but along a convex curve, the entasis: r = r0 - (r0 - r1) t^2
+    // at a fraction t of the height. In the temple the curve departs from a straight taper by less
+    // than a fiftieth of the radius and no eye would find it at this size; here it is exaggerated,
+    // so that at mid-height the shaft is clearly fuller than a straight taper would make it.
+    const double footRadius = diameter / 2, topRadius = 0.65 * footRadius;
+    auto halfWidth = [&](double t) { return footRadius - (footRadius - topRadius) * t * t; };
     for (int i = 0; i < columns; ++i) {
         const double x = (i - (columns - 1) / 2.0) * spacing;
         const double foot = floorAt(x);

@@ -480,6 +480,23 @@ TEST(FigureMeasures, OverviewShowsThreeEvenlySpacedGroups)
     EXPECT_NEAR(toArrows, toFan, 0.15 * flowers) << "the groups are not evenly spaced";
 }
 
+// Page 41: one light from the left shades both corners. The outside corner's left wall faces it
+// and is the lighter; the inside corner's left wall turns its back to it and is the darker.
+TEST(FigureMeasures, CornersAreShadedByOneLightFromTheLeft)
+{
+    const QImage image = renderedFigures(41);
+    std::vector<Patch> edges = patches(image, qRgb(0xC6, 0x28, 0x28));
+    ASSERT_EQ(edges.size(), 2u) << "not one red edge per corner";
+    std::sort(edges.begin(), edges.end(), [](const Patch& a, const Patch& b) { return a.centre.x() < b.centre.x(); });
+    // A quarter of the edge's height either side of it lies well inside each wall.
+    auto wall = [&](const Patch& edge, int side) {
+        return qGray(image.pixel((edge.centre + QPointF(side * edge.box.height() / 4.0, 0)).toPoint()));
+    };
+    const Patch &outside = edges[0], &inside = edges[1];
+    EXPECT_GT(wall(outside, -1), wall(outside, 1) + 10) << "the outside corner is not lit from the left";
+    EXPECT_LT(wall(inside, -1) + 10, wall(inside, 1)) << "the inside corner is not lit from the left";
+}
+
 // Rubin's vase (pages 43 and 46): its rim and foot lie on the black field's top and bottom edges;
 // the field's frame must close it there, or the white vase runs out into the white page.
 TEST(FigureMeasures, RubinVaseIsAClosedWhiteShape)
@@ -511,8 +528,8 @@ TEST(FigureMeasures, RubinVaseIsAClosedWhiteShape)
 }
 
 // Pages 21 and 22: the red square's sides show at the reader's size, apart from the black lines
-// they cross or run along. On page 21 they stay thin (a dark red line of 1.5 to 1.8 pixels), or the
-// square is too stiff for the rays to bend; page 22's square is wider against its black rings.
+// they cross or run along. On page 21 they stay thin (a line of 2 to 2.6 pixels), or the square is
+// too stiff for the rays to bend; page 22's square may be a little wider against its black rings.
 TEST(FigureMeasures, RedSquareOnRaysAndRingsShowsAtTheReadersSize)
 {
     struct Case {
@@ -520,7 +537,7 @@ TEST(FigureMeasures, RedSquareOnRaysAndRingsShowsAtTheReadersSize)
         QRgb colour;
         double least, most;  // the width of a side, in pixels of the reader's page
     };
-    for (const Case& c : {Case{21, qRgb(200, 0, 0), 1.5, 1.8}, Case{22, qRgb(0xFF, 0, 0), 2.0, 3.0}}) {
+    for (const Case& c : {Case{21, qRgb(0xFF, 0, 0), 2.0, 2.6}, Case{22, qRgb(0xFF, 0, 0), 2.0, 3.0}}) {
         SCOPED_TRACE(testing::Message() << "page " << c.page);
         const QImage image = renderedFigures(c.page);
         const std::vector<Patch> red = patches(image, c.colour);

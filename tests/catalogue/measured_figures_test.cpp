@@ -445,11 +445,11 @@ TEST(MeasuredFigures, FraserCordsAreConcentricCirclesWithTheChequerEndingAtTheLa
     EXPECT_LT(edge - outermost, 0.4 * (outermost - next)) << "a wide band of chequer outside the last cord";
 }
 
-// Page 40: a Doric shaft tapers to 0.78 of its foot along a convex curve, the entasis, drawn
-// exaggerated so that it shows: at mid-height the shaft is clearly wider than a straight taper, yet
-// it is never much wider than its foot (no barrel), and from its widest, low down, it narrows all the
-// way to the capital. The widths of a middle column, row by row, from its foot to its capital.
-TEST(MeasuredFigures, ParthenonShaftsSwellAlongAConvexCurve)
+// Page 40: a Doric shaft tapers to 0.65 of its foot along a convex curve, the entasis, drawn
+// exaggerated so that it shows: it is never wider than its foot (no Renaissance swelling), narrows
+// all the way up to the capital, and at mid-height it is clearly wider than a straight taper. The
+// widths of a middle column, row by row, from its foot to its capital.
+TEST(MeasuredFigures, ParthenonShaftsNarrowUpwardsAlongAConvexCurve)
 {
     const QImage image = renderedPage(40);
     auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 250; };
@@ -489,22 +489,21 @@ TEST(MeasuredFigures, ParthenonShaftsSwellAlongAConvexCurve)
     for (int y = foot; y >= top; --y)
         widths.push_back(widthAt(y));
     const double base = widths.front(), summit = widths.back();
-    EXPECT_NEAR(summit / base, 0.78, 0.05) << "the shaft narrows to " << summit << " from " << base;
+    EXPECT_NEAR(summit / base, 0.65, 0.05) << "the shaft narrows to " << summit << " from " << base;
+    // Never wider than its foot, and narrowing all the way up: the width a tenth of the shaft higher
+    // up is never larger (a pixel allowed for the antialiased edges).
     const auto widest = std::max_element(widths.begin(), widths.end());
-    const double height = double(widths.size()), at = double(widest - widths.begin()) / height;
-    EXPECT_LE(*widest / base, 1.09) << "the shaft swells to " << *widest << " from " << base;
-    EXPECT_TRUE(at < 0.5) << "the shaft is widest at " << at << " of its height";
-    // From its widest up it narrows all the way: the width a fifth of the shaft higher up is never
-    // larger.
-    const size_t fifth = widths.size() / 5;
-    for (auto i = size_t(widest - widths.begin()); i + fifth < widths.size(); ++i)
-        if (widths[i + fifth] > widths[i] + 1) {
+    EXPECT_LE(*widest, base + 1) << "the shaft swells to " << *widest << " at "
+                                 << double(widest - widths.begin()) / double(widths.size()) << " of its height";
+    const size_t tenth = widths.size() / 10;
+    for (size_t i = 0; i + tenth < widths.size(); ++i)
+        if (widths[i + tenth] > widths[i] + 1) {
             ADD_FAILURE() << "the shaft widens above " << i << " pixels up";
             break;
         }
     // Convex: at mid-height the shaft is clearly wider than a straight taper would make it.
     const double middle = widths[widths.size() / 2];
-    EXPECT_GE(middle - (base + summit) / 2, 0.1 * base) << "no visible entasis";
+    EXPECT_GE(middle - (base + summit) / 2, 0.06 * base) << "no visible entasis";
 }
 
 // Rubin's vase, on its own page and small on page 43: one outline on both sides of the middle, a
