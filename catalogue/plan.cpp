@@ -808,7 +808,8 @@ constexpr Construction kConstructions[] = {
      "negras hacia la derecha alternan con filas de flechas blancas hacia la izquierda, que son las mismas "
      "flechas giradas media vuelta: cada punta blanca encaja entre las aletas de las dos puntas negras de "
      "encima y de debajo, y la punta de cada flecha toca la cola de la siguiente. Las piezas cubren el plano "
-     "sin huecos ni solapes."},
+     "sin huecos ni solapes. Los lados del rectángulo cortan los astiles por la mitad, así que las flechas "
+     "de los dos colores quedan cortadas por igual."},
 {50, "Tres vigas de sección cuadrada (lado 1) y longitud 5, a lo largo de los tres ejes, en proyección "
      "isométrica: los puntos que difieren en un múltiplo de (1, 1, 1) coinciden en el dibujo, y el final de "
      "la tercera viga se une al principio de la primera. Caras de tres tonos de ocre (claro arriba, medio y "

@@ -27,10 +27,15 @@ void ilu045(Page& page)
     lines.addPolygon(outline);
     lines.lineTo(QPointF(top.x(), origin.y()));
     lines.closeSubpath();
-    lines.addPolygon(outline.translated(across));
-    for (const QPointF& p : outline) {
-        lines.moveTo(p);
-        lines.lineTo(p + across);
+    // The far outline runs on into the joining lines at its two ends, as one chain, so that its
+    // corners there are mitred like every other; the inner joining lines end inside its stroke.
+    QPolygonF far = outline.translated(across);
+    far.prepend(outline.first());
+    far.append(outline.last());
+    lines.addPolygon(far);
+    for (qsizetype i = 1; i + 1 < outline.size(); ++i) {
+        lines.moveTo(outline[i]);
+        lines.lineTo(outline[i] + across);
     }
     f.stroke(lines, 0.055, QColor(0x22, 0x22, 0x22));
 }

@@ -25,11 +25,14 @@ void ilu048(Page& page)
     const QRectF frame(-width / 2, -height / 2, width, height);
     page.fillOnly(Qt::white);
     f.rect(frame);
+    // The frame cuts through the middle of the shafts at both sides, so that arrows of both colours
+    // are cut alike: at each side one colour loses its tail and the other its head.
+    const double start = frame.left() - shaft / 2;
     QPainterPath black;
     for (int r = 0; r < rows; r += 2) {
         const double y = frame.top() + r;
         for (int j = -1; j <= arrows; ++j) {
-            const double tail = frame.left() + j * period, base = tail + shaft;
+            const double tail = start + j * period, base = tail + shaft;
             black.addPolygon(QPolygonF({QPointF(tail, y), QPointF(base, y), QPointF(base, y - barb),
                                         QPointF(base + head, y + 0.5), QPointF(base, y + 1 + barb),
                                         QPointF(base, y + 1), QPointF(tail, y + 1), QPointF(tail, y)}));

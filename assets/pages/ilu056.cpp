@@ -9,10 +9,11 @@ namespace assets {
 void ilu056(Page& page)
 {
     page.heading();
-    const double top = page.title() + 120;  // where every page's text begins
-    page.continua();
-    // The tray `bandeja` stands 2040 twips down the picture: the text keeps to the lines above it,
+    // The text begins a little higher than on other pages, so that its last line keeps clear of the
+    // tray `bandeja`, which stands 2040 twips down the picture: the text keeps to the lines above it,
     // set a little smaller where the page's size would need one line more.
+    const double top = page.title() + 120 - 8 * kReaderPixel;
+    page.continua();
     const double trayTop = fromPictureTwips(QPointF(0, 2040)).y();
     const QRectF column(kLeft, top, kRight - kLeft, 0);
     TextStyle s = style::body;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figure.h"
 #include "layout.h"
 #include "pages.h"
 
@@ -13,16 +14,22 @@ namespace {
 
 const QColor kLight(Qt::white);
 
-// A square panel of `ground` with a disc of `disc` partly covered by a disc of the ground colour and
-// the same radius, as the moon covers the sun: what is left is a thin crescent, at its widest
-// (along the line between the centres) as wide as the two centres lie apart.
-void eclipse(Canvas& c, const QRectF& panel, const QColor& ground, const QColor& disc)
+// A square panel of `ground`, `side` logical units high, centred on `middle`, with a disc of `disc`
+// partly covered by a disc of the ground colour and the same radius, as the moon covers the sun:
+// what is left is a thin crescent, at its widest (along the line between the centres) as wide as
+// the two centres lie apart. `stretch` is the logical width that looks as long as one logical unit
+// down, so that the panel shows square and the discs round.
+void eclipse(Canvas& c, QPointF middle, double side, double stretch, const QColor& ground, const QColor& disc)
 {
+    const auto at = [&](QPointF p) { return middle + QPointF(p.x() * stretch, p.y()); };
+    const auto circle = [&](QPointF centre, double radius) {
+        c.ellipse(QRectF(at(centre - QPointF(radius, radius)), at(centre + QPointF(radius, radius))));
+    };
     c.fillOnly(ground);
-    c.rect(panel);
+    c.rect(QRectF(at(QPointF(-side / 2, -side / 2)), at(QPointF(side / 2, side / 2))));
     // The crescent is at its widest 18 % of the disc's diameter, its horns turned 15 degrees up
     // from the vertical; a spread at an edge of a few minutes of arc then shows on it.
-    const double r = panel.width() * 0.28;
+    const double r = side * 0.28;
     const double tilt = qDegreesToRadians(15.0);
     const QPointF bite = 0.36 * r * QPointF(std::cos(tilt), -std::sin(tilt));  // the covering disc's centre from the light disc's
     // The crescent runs across from the disc's left edge to the right end of its upper horn, where
@@ -31,11 +38,11 @@ void eclipse(Canvas& c, const QRectF& panel, const QColor& ground, const QColor&
     const double d = std::hypot(bite.x(), bite.y());
     const double halfChord = std::sqrt(r * r - d * d / 4);
     const double horn = bite.x() / 2 + halfChord * std::abs(bite.y()) / d;
-    const QPointF centre = panel.center() + QPointF((r - horn) / 2, 0);
+    const QPointF centre((r - horn) / 2, 0);
     c.fillOnly(disc);
-    c.circle(centre, r);
+    circle(centre, r);
     c.fillOnly(ground);
-    c.circle(centre + bite, r);
+    circle(centre + bite, r);
 }
 
 }  // namespace
@@ -43,13 +50,16 @@ void eclipse(Canvas& c, const QRectF& panel, const QColor& ground, const QColor&
 void ilu085(Page& page)
 {
     const QRectF figure = page.standard(Arrangement::TextTop);
+    // Two panels that show square (a logical unit across looks longer than one down), 300 apart.
     const double side = std::min(figure.height() - 100, figure.width() / 2 - 300);
-    const double y = figure.top() + 50;
+    const double across = side * kSquareX;
+    const double y = figure.top() + 50 + side / 2;
     const double cx = figure.center().x();
-    eclipse(page, QRectF(cx - side - 150, y, side, side), Qt::black, kLight);
-    eclipse(page, QRectF(cx + 150, y, side, side), Qt::white, Qt::black);
+    eclipse(page, QPointF(cx - 150 - across / 2, y), side, kSquareX, Qt::black, kLight);
+    const QPointF right(cx + 150 + across / 2, y);
+    eclipse(page, right, side, kSquareX, Qt::white, Qt::black);
     page.strokeOnly(QColor(0x60, 0x60, 0x60), 6);
-    page.rect(QRectF(cx + 150, y, side, side));
+    page.rect(QRectF(right - QPointF(across / 2, side / 2), QSizeF(across, side)));
 }
 
 QByteArray ilu085Window()
@@ -60,7 +70,7 @@ QByteArray ilu085Window()
     const QString text = catalogue::paragraphs(page.plan()).value(0);
     const QString first = text.left(text.indexOf(QLatin1Char('.')) + 1);
     page.body(first, QRectF(kLeft, 700, 2600, 0));
-    eclipse(page, QRectF(3000, 1000, 2300, 2300), Qt::black, kLight);
+    eclipse(page, QPointF(4150, 2150), 2300, 1, Qt::black, kLight);
     page.continua();
     return page.finish();
 }

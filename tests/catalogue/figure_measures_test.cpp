@@ -180,7 +180,8 @@ double thickest(const QImage& image, const Patch& patch, QRgb colour)
 // Irradiation: a light shape on black and the same shape in black on white, side by side. The
 // two are congruent, and small enough for the spread at a light edge to show: the squares are a
 // quarter of their panel's height, the crescents at their thickest 15 to 20 % of the disc's
-// diameter (the height of the crescent, whose outer edge is the disc's).
+// diameter (the height of the crescent, whose outer edge is the disc's). The panels keep the
+// proportions their construction gives them on the page as shown.
 TEST(FigureMeasures, IrradiationShapesAreEqualAndSmall)
 {
     const struct {
@@ -188,9 +189,10 @@ TEST(FigureMeasures, IrradiationShapesAreEqualAndSmall)
         const char* what;
         double least, most;  // the shape's thickness against its height
         double height;       // the shape's height against its panel's
+        double panel;        // the panel's width against its height
     } cases[] = {
-        {84, "the white and the black square", 0.97, 1.03, 0.25},
-        {85, "the white and the black crescent", 0.15, 0.20, 0.56},
+        {84, "the white and the black square", 0.97, 1.03, 0.25, 5 / 4.4},
+        {85, "the white and the black crescent", 0.15, 0.20, 0.56, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << ": " << c.what);
@@ -217,6 +219,8 @@ TEST(FigureMeasures, IrradiationShapesAreEqualAndSmall)
         }
         EXPECT_NEAR(light.box.height() / double(panel.box.height()), c.height, 0.02)
             << "the shape's height against its panel's";
+        EXPECT_NEAR(panel.box.width() / double(panel.box.height()), c.panel, 0.01)
+            << "the panel is " << panel.box.width() << " x " << panel.box.height();
     }
 }
 

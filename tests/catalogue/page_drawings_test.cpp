@@ -103,7 +103,8 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
     // in its first words), page 78 has no heading and sets its title and text that much higher,
     // page 39 prints its text under the two live pictures, and pages 107 and 109, whose live
     // figures fill the page under the title, print theirs under the live buttons (107 with one
-    // line squeezed between its title and its spirals).
+    // line squeezed between its title and its spirals). Page 56 starts its text eight pixels (at
+    // 100 %) higher, so that its two lines keep clear of the live tray under them.
     for (int n = 1; n <= 117; ++n) {
         if (n == 3 || n == 27 || n == 57)
             continue;
@@ -129,8 +130,9 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
             const scan::FontUse& font = firstLine->font;
             const double top = firstLine->origin.y() -
                                QFontMetricsF(assets::measuringFont(font.face, font.height, font.weight, font.italic)).ascent();
-            EXPECT_GE(top, 1030) << "page " << n << ": the text starts too high";
-            EXPECT_LE(top, 1090) << "page " << n << ": the text starts too low";
+            const double raised = n == 56 ? 8 * assets::kReaderPixel : 0;
+            EXPECT_GE(top, 1030 - raised) << "page " << n << ": the text starts too high";
+            EXPECT_LE(top, 1090 - raised) << "page " << n << ": the text starts too low";
         }
     }
 }
@@ -236,7 +238,7 @@ RenderedFigure figureOf(int page)
     switch (page) {
     case 83: return {83, {2884.0, 2984.176}, 555.045};
     case 86: return {86, {4234.0, 2503.75}, 489.663};
-    case 87: return {87, {2884.0, 2933.656}, 466.520};
+    case 87: return {87, {2884.0, 2885.656}, 466.520};
     case 91: return {91, {2884.0, 3014.176}, 630.549};
     case 97: return {97, {2884.0, 3014.176}, 337.794};
     case 99: return {99, {4234.0, 2503.75}, 489.663};
