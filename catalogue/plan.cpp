@@ -470,9 +470,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "A la izquierda, una mariposa nocturna contra el cielo. A la derecha, la misma mariposa, con las "
  "mismas manchas, está posada en la corteza con la cabeza hacia arriba: búsquela. (Si no la encuentra: está algo a la "
  "derecha del centro de la corteza y un poco más abajo.)\n\n"
- "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y pasan por encima de su "
- "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Solo la delatan una "
- "fina sombra bajo las alas y, cuando ya se sabe dónde está, la simetría de sus manchas. Muchos animales se esconden así."},
+ "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y cruzan el borde de la "
+ "mariposa: sin un contorno que la separe, el ojo no distingue la figura del fondo. Solo la delatan una "
+ "leve sombra difusa bajo las alas y, cuando ya se sabe dónde está, la simetría de sus manchas. Muchos animales se esconden así."},
 {93, "Mezcla óptica", "", 0,
  "Puntos amarillos sobre un fondo rojo, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
@@ -984,8 +984,9 @@ constexpr Construction kConstructions[] = {
      "forma y colores sobre el mismo pardo de fondo, también sobre el cuerpo, con los cuatro pardos "
      "repartidos por igual; un 62 % de las del ala derecha se repite en espejo en la izquierda, encima "
      "de las propias de esta. Las manchas de la corteza y las suyas cruzan su borde, que no tiene "
-     "contorno; solo una sombra de un píxel (con la página a 632 de ancho), de un pardo más oscuro "
-     "(58, 49, 39), corre bajo el borde inferior de las alas posteriores, rota por sus manchas. Tiene "
+     "contorno; solo una sombra difusa de tres píxeles (con la página a 632 de ancho), un 12 % más oscura "
+     "que el pardo de fondo en su centro (123, 107, 84) y un 6 % en sus bordes (132, 115, 90), corre bajo el "
+     "borde inferior de las alas posteriores, rota por las manchas de la corteza y las suyas. Tiene "
      "la cabeza hacia arriba. Su centro está 0,65 unidades a la derecha del centro de la corteza "
      "y 0,35 por debajo. A la izquierda, a 0,3 de la corteza, la misma mariposa recortada sobre un cielo liso de 3,4 × 3,8 unidades."},
 {94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en "
