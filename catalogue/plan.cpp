@@ -470,9 +470,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "A la izquierda, una mariposa nocturna contra el cielo. A la derecha, la misma mariposa, con las "
  "mismas manchas, está posada en la corteza con la cabeza hacia arriba: búsquela. (Si no la encuentra: está algo a la "
  "derecha del centro de la corteza y un poco más abajo.)\n\n"
- "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y pasan por encima de su "
- "borde: sin un contorno que la separe, el ojo no distingue la figura del fondo. Solo la delatan una "
- "fina sombra bajo las alas y, cuando ya se sabe dónde está, la simetría de sus manchas. Muchos animales se esconden así."},
+ "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y cruzan el borde de la "
+ "mariposa: sin un contorno que la separe, el ojo no distingue la figura del fondo. Solo la delatan una "
+ "leve sombra difusa bajo las alas y, cuando ya se sabe dónde está, la simetría de sus manchas. Muchos animales se esconden así."},
 {93, "Mezcla óptica", "", 0,
  "Puntos amarillos sobre un fondo rojo, vistos de lejos, se funden en naranja. Los pintores puntillistas, "
  "como Georges Seurat, pintaban así.\n\n"
@@ -984,8 +984,9 @@ constexpr Construction kConstructions[] = {
      "forma y colores sobre el mismo pardo de fondo, también sobre el cuerpo, con los cuatro pardos "
      "repartidos por igual; un 62 % de las del ala derecha se repite en espejo en la izquierda, encima "
      "de las propias de esta. Las manchas de la corteza y las suyas cruzan su borde, que no tiene "
-     "contorno; solo una sombra de un píxel (con la página a 632 de ancho), de un pardo más oscuro "
-     "(58, 49, 39), corre bajo el borde inferior de las alas posteriores, rota por sus manchas. Tiene "
+     "contorno; solo una sombra difusa de tres píxeles (con la página a 632 de ancho), un 12 % más oscura "
+     "que el pardo de fondo en su centro (123, 107, 84) y un 6 % en sus bordes (132, 115, 90), corre bajo el "
+     "borde inferior de las alas posteriores, rota por las manchas de la corteza y las suyas. Tiene "
      "la cabeza hacia arriba. Su centro está 0,65 unidades a la derecha del centro de la corteza "
      "y 0,35 por debajo. A la izquierda, a 0,3 de la corteza, la misma mariposa recortada sobre un cielo liso de 3,4 × 3,8 unidades."},
 {94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en "
@@ -995,12 +996,17 @@ constexpr Construction kConstructions[] = {
      "plano con una curva que solo depende del radio y no deja de crecer, de modo que las líneas cruzan el "
      "borde del círculo sin quiebro; las casillas miden a lo largo del radio unas 2 veces más en el centro "
      "que donde más se estrechan, poco antes del borde."},
-{95, "A la izquierda, dos cuadrados del mismo gris (128) de 1,2 unidades, un tercio del lado de su "
-     "panel, sobre negro y sobre blanco, en paneles de 3,6 × 3,6 separados por 0,25. A la derecha, a "
-     "0,6 de ellos, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un cuadro de 3,6 unidades, "
-     "con calles blancas de una quinta parte del lado de un cuadrado, a la altura de los paneles. La "
-     "fila está centrada en la página y acaba antes de la x de «continúa», de modo que la rejilla no "
-     "queda encima de esa palabra."},
+{95, "A la izquierda, dos cuadrados del mismo gris (128) de 1,5 unidades, un tercio del lado de su "
+     "panel, sobre negro y sobre blanco, en paneles de 4,5 × 4,5 separados por 0,25. A la derecha, a "
+     "0,6 de ellos, la rejilla de Hermann (1870): 6 × 6 cuadrados negros en un cuadro de 4,5 unidades, "
+     "con calles blancas de una cuarta parte del lado de un cuadrado, a la altura de los paneles. La "
+     "fila, centrada, es tan grande como cabe bajo el texto y acaba 200 unidades (unos 20 píxeles con "
+     "la página a 632 de ancho) por encima de «continúa»."},
+{96, "A la izquierda, una figura de Ouchi en un marco de 5,2 × 4 unidades, con 26 filas de ladrillos "
+     "cuatro veces más largos que altos que llenan el marco. A la derecha, un pasillo en perspectiva "
+     "central: la boca mide 5 × 4 unidades y la pared del fondo es la boca reducida a la quinta parte "
+     "alrededor de su centro, de modo que las cuatro aristas van a un único punto de fuga. Las dos "
+     "figuras tienen el mismo borde superior y el mismo borde inferior."},
 {97, "Dos discos de 5,5 unidades de diámetro separados por 0,6, con un centro gris (128) de 0,65 "
      "unidades de radio y tres anillos de 0,7 de ancho divididos en trozos de diente de sierra "
      "(Faubert y Herbert, 1999): cada trozo mide una vez y media el ancho de su anillo y sube del "
@@ -1079,8 +1085,8 @@ constexpr Construction kConstructions[] = {
       "se proyecta. Vista de lado: el ojo, una mano a 2,5 unidades de la pupila y una pared a 8,8; las dos "
       "visuales forman un mismo cono, y la postimagen verde azulada, en la cara de cada superficie que mira "
       "al ojo, ocupa el cono a esa distancia (en la pared, unas 3,4 veces más alta que en la mano). A la "
-      "izquierda, en su propio marco, el estímulo: un disco rojo de 1,16 unidades con un punto negro de "
-      "fijación. El esquema mide 3,1 unidades de alto."},
+      "izquierda, en su propio marco de 2,7 × 3,2 unidades, el estímulo: un disco rojo de 2,3 unidades "
+      "(unos 90 píxeles con la página a 632 de ancho) con un punto negro de fijación. El esquema mide 3,1 unidades de alto."},
 
 {0, ""},  // end of the table
 };

@@ -23,7 +23,8 @@ constexpr double kDown = 1.8, kAcross = 0.72;
 // The share of the right wing's blotches repeated on the left: a real moth's wings mirror each
 // other, and that symmetry is what lets a patient eye find it on the bark.
 constexpr double kMirrored = 0.62;
-const QColor kShadow(0x3A, 0x31, 0x27);  // the thin shadow under the resting moth's hindwings
+// The soft shadow under the resting moth's hindwings: 12 % and 6 % darker than the ground.
+const QColor kShadow(0x7B, 0x6B, 0x54), kShadowRim(0x84, 0x73, 0x5A);
 constexpr unsigned kMothSeed = 5;  // a moth whose colours come out in the bark's shares
 
 struct Blotch {
@@ -229,21 +230,24 @@ void ilu092(Page& page)
     f.rect(trunk);
     const QPointF hideAt(2.5, 0.35);
     const QPolygonF hidden = wings.translated(hideAt);
-    for (const Blotch& b : scatter(rnd, trunk, [&](const Blotch& b) {
-             return inside(trunk, b) && !hidden.containsPoint(b.at, Qt::OddEvenFill);
-         })) {
-        page.fillOnly(b.color);
-        f.ellipse(b.at, b.rx, b.ry);
-    }
-    // A shadow a pixel wide just under the hindwings' lower edge (about 10 logical units: a pixel at
-    // the reader's size), broken wherever the moth's blotches spill over it.
+    // A soft shadow under the hindwings' lower edge, on the bark's ground before its blotches, so
+    // that they and the moth's own break it: three pixels wide at the reader's size (a pixel is
+    // about 10 logical units), fading from 12 % darker than the ground at its middle to 6 % at its
+    // rims, a darkening rather than a line.
     const double px = 10 / f.unit();
     const QPolygonF half = smoothHalfMoth();
     for (const double side : {1.0, -1.0}) {
         QPolygonF edge;
         for (int i = kLowerEdgeFirst * kSteps; i <= kLowerEdgeLast * kSteps; ++i)
-            edge << hideAt + QPointF(side * half[i].x(), half[i].y() + 0.5 * px / kMothScale) * kMothScale;
+            edge << hideAt + QPointF(side * half[i].x(), half[i].y() + 1.5 * px / kMothScale) * kMothScale;
+        f.polylineStroke(edge, 3 * px, kShadowRim);
         f.polylineStroke(edge, 1.4 * px, kShadow);
+    }
+    for (const Blotch& b : scatter(rnd, trunk, [&](const Blotch& b) {
+             return inside(trunk, b) && !hidden.containsPoint(b.at, Qt::OddEvenFill);
+         })) {
+        page.fillOnly(b.color);
+        f.ellipse(b.at, b.rx, b.ry);
     }
     drawSpots(hideAt);
 }

@@ -15,10 +15,17 @@ void ilu096(Page& page)
 {
     using namespace motif;
     Figure f = page.figure(Arrangement::TextTop, 12, 4);
-    // A small Ouchi figure on the left: its disc seems to slide when the eyes move.
-    ouchi(f, QRectF(-6, -2, 5.2, 4), QPointF(-3.4, 0), 1.3, 0.6, 0.15);
-    // A corridor in perspective on the right.
-    const QRectF outer(1, -2, 5, 4), back(3, -0.6, 1, 0.9);
+    // A small Ouchi figure on the left: its disc seems to slide when the eyes move. Its rows (a
+    // brick's height, a quarter of its length) are sized to fill its frame exactly, so that it
+    // shares its top and bottom with the corridor.
+    constexpr int kRows = 26;
+    const double row = (4 - 2 * kFrameWidth / f.unit()) / kRows - 1e-9;  // a hair short: no row lost to rounding
+    ouchi(f, QRectF(-6, -2, 5.2, 4), QPointF(-3.4, 0), 1.3, 4 * row, row);
+    // A corridor in perspective on the right: its back wall is the front frame shrunk to a fifth
+    // about the frame's centre, so that all four edges run to one vanishing point there.
+    const QRectF outer(1, -2, 5, 4);
+    constexpr double kDepth = 0.2;
+    const QRectF back(outer.center() - QPointF(outer.width(), outer.height()) * kDepth / 2, outer.size() * kDepth);
     page.fillOnly(QColor(0xEE, 0xEA, 0xE0));
     f.rect(outer);
     page.fillOnly(QColor(0xC9, 0xBF, 0xAE));

@@ -13,16 +13,22 @@ namespace assets {
 
 void ilu114(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextLeft, 6, 5, 2600);
-    // A lamp hanging at night: the bulb and its glow fading smoothly into the dark, as a picture.
-    QImage img(480, 400, QImage::Format_RGB32);
+    // The night fills the whole space beside the text, so that the bulb is the only bright thing
+    // there: the page's white stays a long way from it.
+    const QRectF area = page.standard(Arrangement::TextLeft, 2600);
+    constexpr double kWide = 6;
+    const double tall = kWide * area.height() / area.width();
+    Figure f = Figure::fitted(page, area, kWide, tall);
+    // A lamp hanging at night: the bulb and its glow fading smoothly into the dark, as a picture of
+    // 80 pixels a unit.
+    QImage img(480, int(std::lround(80 * tall)), QImage::Format_RGB32);
     img.fill(QColor(0x12, 0x14, 0x22));
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         // A large bulb of pure white, the brightest the screen can show, in a narrow glow: the
         // afterimage needs a strong light, not a wide halo.
-        const QPointF bulb(240, 236);  // hanging from the ceiling by its cord
+        const QPointF bulb(240, img.height() / 2.0 + 36);  // hanging from the ceiling by its cord
         const double radius = 60, halo = 135;
         QRadialGradient glow(bulb, halo);
         glow.setColorAt(0.0, QColor(0xFF, 0xF4, 0xC0));
@@ -41,7 +47,7 @@ void ilu114(Page& page)
         p.drawRect(QRectF(bulb.x() - 6, 0, 12, socketTop));
         p.drawRect(QRectF(bulb.x() - 34, socketTop, 68, 56));
     }
-    f.image(QRectF(-3, -2.5, 6, 5), img);
+    f.image(QRectF(-kWide / 2, -tall / 2, kWide, tall), img);
 }
 
 }  // namespace assets

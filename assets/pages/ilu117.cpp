@@ -27,12 +27,14 @@ void ilu117(Page& page)
     const QColor sight(0x90, 0x90, 0x90), afterimage(0x30, 0xB0, 0xB0);
     // The disc to stare at, with its fixation dot and its label, framed apart from the diagram.
     page.strokeOnly(QColor(0xB0, 0xB0, 0xB0), 0);
-    f.rect(QRectF(-6.4, -1.1, 1.6, 2.0));
+    // The disc is 2.3 units across; its frame reaches left into the margin's room beside the schema.
+    const QPointF disc(-5.9, -0.25);
+    f.rect(QRectF(-7.25, -1.6, 2.7, 3.2));
     page.fillOnly(QColor(0xE0, 0x20, 0x20));
-    f.circle(QPointF(-5.6, -0.3), 0.58);
+    f.circle(disc, 1.15);
     page.fillOnly(kInk);
-    f.circle(QPointF(-5.6, -0.3), 0.06);
-    page.textCentred(f.at(-5.6, 0.62), QStringLiteral("mírelo 30 s"), style::caption);
+    f.circle(disc, 0.07);
+    page.textCentred(f.at(disc.x(), 1.33), QStringLiteral("mírelo 30 s"), style::caption);
     // The eye, looking right.
     page.fillOnly(Qt::white);
     page.pen(kInk, 0);

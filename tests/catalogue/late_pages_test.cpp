@@ -404,6 +404,50 @@ TEST(LatePages, Page114BulbIsALargePureWhiteDisc)
     });
     ASSERT_NE(bulb, white.end()) << "no round white bulb";
     EXPECT_GT(bulb->box.width() * 632.0 / 1920, 55) << bulb->box.width() << " px across";
+    // The night round it: no page white within three and a half radii of the bulb's middle, so that
+    // the bulb is the only bright thing in sight.
+    const QRect bulbBox = bulb->box.translated(960, 300);
+    const int reach = int(3.5 * bulbBox.width() / 2);
+    const QRect around = QRect(bulbBox.center() - QPoint(reach, reach), QSize(2 * reach, 2 * reach)).intersected(page.rect());
+    int pageWhite = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            pageWhite += !bulbBox.adjusted(-2, -2, 2, 2).contains(x, y) && page.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_EQ(pageWhite, 0) << "page white near the bulb";
+}
+
+// Page 96: the two emblems stand side by side with one top and one bottom, and the corridor's back
+// wall is its mouth shrunk about the mouth's centre, so that its edges meet in one vanishing point.
+TEST(LatePages, Page96EmblemsAlignAndTheCorridorHasOneVanishingPoint)
+{
+    const QImage page = rendered(96);
+    const QRect ouchi = inkBox(page, QRect(0, 500, 960, 849), [](QRgb p) { return near(p, QColor(0x9A, 0x9A, 0x9A), 6); });
+    const QRect mouth = inkBox(page, QRect(960, 500, 960, 849), [](QRgb p) {
+        return near(p, QColor(0xEE, 0xEA, 0xE0), 6) || near(p, QColor(0xC9, 0xBF, 0xAE), 6);  // walls or floor
+    });
+    ASSERT_GT(ouchi.height(), 300);
+    ASSERT_GT(mouth.height(), 300);
+    EXPECT_LE(std::abs(ouchi.top() - mouth.top()), 2);
+    EXPECT_LE(std::abs(ouchi.bottom() - mouth.bottom()), 2);
+    // The back wall: bounded by its outline across the mouth's middle row and down its middle
+    // column, where the floor begins under it.
+    const QPoint c = mouth.center();
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 200; };  // the outline, however thin
+    int left = c.x(), right = c.x(), top = c.y();
+    while (left > mouth.left() && !dark(left, c.y()))
+        --left;
+    while (right < mouth.right() && !dark(right, c.y()))
+        ++right;
+    while (top > mouth.top() && !dark(c.x(), top))
+        --top;
+    int bottom = c.y();
+    while (bottom < mouth.bottom() && near(page.pixel(c.x(), bottom), QColor(0xEE, 0xEA, 0xE0), 6))
+        ++bottom;
+    const QRectF back(QPointF(left, top), QPointF(right, bottom));
+    ASSERT_GT(back.width(), 50);
+    EXPECT_NEAR(back.center().x(), c.x(), 3);
+    EXPECT_NEAR(back.center().y(), c.y(), 3);
+    EXPECT_NEAR(back.width() / back.height(), double(mouth.width()) / mouth.height(), 0.05);
 }
 
 // Page 94: away from the swelling, the board is flat and its squares are square: the runs along
