@@ -64,8 +64,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {11, "Ilusión de Ebbinghaus", "Hermann Ebbinghaus; Edward Titchener", 1901,
  "Los dos círculos centrales tienen el mismo tamaño. El que está rodeado de círculos grandes parece "
  "pequeño; el que está rodeado de círculos pequeños parece grande.\n\n"
- "El ojo no mide los tamaños por separado: los compara con lo que los rodea. La descubrió Ebbinghaus; la dio "
- "a conocer Edward Titchener en 1901, y por eso se conoce también como círculos de Titchener."},
+ "El ojo no mide los tamaños por separado: los compara con lo que los rodea. Esta ilusión la descubrió "
+ "Ebbinghaus y la dio a conocer Edward Titchener en 1901; por eso también se llama “círculos de Titchener”."},
 {12, "Ilusión de Jastrow", "Joseph Jastrow", 1892,
  "Las dos figuras en forma de arco son exactamente iguales. Sin embargo, la de abajo parece más grande.\n\n"
  "Comparamos el borde corto de una figura con el borde largo de la otra, que está justo al lado, "
@@ -144,7 +144,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "y la inclinación de las líneas deciden cuál de las líneas de color parece continuar la blanca. En el segundo, usted "
  "coloca las líneas donde le parecen alineadas y después comprueba el resultado."},
 {28, "Variantes de Poggendorff", "", 0,
- "Los trazos azules son trozos de los bordes de la franja de la ilusión de Poggendorff. En las dos figuras, "
+ "Los trazos azules son restos de los bordes de la franja de la ilusión de Poggendorff (página 26). En las dos figuras, "
  "el tramo de la derecha es la prolongación exacta del de la izquierda: compruébelo con una regla.\n\n"
  "Si solo se dibujan los ángulos agudos entre la línea y la franja, la desviación se sigue viendo. "
  "Si solo se dibujan los ángulos obtusos, casi desaparece. "
@@ -184,7 +184,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "centro de su círculo.\n\n"
  "Situamos cada punto respecto de su círculo y no respecto de los demás puntos."},
 {36, "Damero de filas inclinadas", "Akiyoshi Kitaoka", 0,
- "Un damero de cuadros blancos y negros, con un cuadradito del color contrario en dos de las esquinas "
+ "Es un damero de cuadros blancos y negros, con un cuadradito del color contrario en dos de las esquinas "
  "de cada cuadro. Las líneas que separan las filas son horizontales y paralelas, pero parecen "
  "inclinadas, una hacia un lado y la siguiente hacia el otro, como si formaran cuñas.\n\n"
  "Compare dos filas vecinas: en una, los cuadraditos están en las esquinas derechas de cada cuadro; "
@@ -195,7 +195,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "En la pantalla el efecto es pequeño; en una habitación a oscuras, con el marco como única referencia, "
  "llega a varios grados."},
 {38, "Barras grises con cuñas", "", 0,
- "Siete barras grises separadas por huecos blancos. En cada hueco hay una fila de cuñas negras, todas "
+ "Son siete barras grises separadas por huecos blancos. En cada hueco hay una fila de cuñas negras, todas "
  "orientadas del mismo modo; de un hueco al siguiente, las cuñas se invierten.\n\n"
  "Las barras son rectas y paralelas, pero parecen inclinadas: dos barras vecinas parecen acercarse por "
  "un extremo y separarse por el otro."},
@@ -209,7 +209,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro. "
- "Vitruvio explica que un suelo plano parecería hundido; en el Partenón, estas curvas hacen que el templo se vea recto. "
+ "Estas curvas hacen que el templo se vea recto. "
  "En el dibujo las curvas están exageradas; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
@@ -232,7 +232,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "bien con lo dibujado. Al mirarla vemos una de ellas y, al cabo de un rato, la otra; es muy difícil "
  "ver las dos a la vez. El cubo de la izquierda puede verse desde arriba o desde abajo; el dibujo de la "
  "derecha, como una copa blanca o como dos perfiles negros.\n\n"
- "En esta sección veremos cubos que cambian de orientación, figuras que se intercambian con el fondo, "
+ "En esta sección veremos cubos que cambian de orientación, dibujos que representan dos cosas a la vez, figuras que se intercambian con el fondo, "
  "contornos que no existen y objetos que no podrían existir."},
 {44, "Cubo de Necker", "Louis Albert Necker", 1832,
  "Es el dibujo de un cubo con todas sus aristas. Mírelo un rato: la cara de delante pasa a estar detrás "
@@ -459,7 +459,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "al azul y al verde que al rojo. A la derecha, las mismas flores como se ven al anochecer.\n\n"
  "Compruébelo: en una habitación a oscuras, con el brillo de la pantalla al mínimo, espere unos diez "
  "minutos y mire un poco al lado de las flores de la izquierda, porque el centro de la retina no tiene bastones. "
- "El rojo se oscurecerá más que el azul."},
+ "Si la luz es lo bastante baja (unas gafas de sol ayudan), el rojo se oscurecerá más que el azul."},
 {91, "Inducción cromática con anillos", "Patrick Monnier y Steven Shevell", 2003,
  "Los anillos anaranjados de los dos discos tienen exactamente el mismo color. Entre anillos "
  "morados parecen rosados; entre anillos verde lima, de un naranja amarillento.\n\n"
@@ -542,7 +542,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {105, "Estereograma de puntos aleatorios", "Béla Julesz", 1960,
  "Cruce los ojos hasta que los dos puntos negros se conviertan en tres y mire el del centro: en el "
  "cuadro del medio aparece un cuadrado que flota delante del fondo.\n\n"
- "Los dos cuadros son iguales salvo ese cuadrado, corrido dos puntos a la derecha en el segundo. "
+ "Los dos cuadros son iguales salvo ese cuadrado, desplazado dos puntos hacia la derecha en el segundo. "
  "Béla Julesz ideó estas figuras en 1960: la profundidad nace solo de la diferencia entre las "
  "imágenes de los dos ojos."},
 {106, "Ilusión de Pinna", "Baingio Pinna y Robert Brelstaff", 2000,
@@ -1035,7 +1035,7 @@ constexpr Construction kConstructions[] = {
 
 {105, "Como los estereogramas de Julesz (1960): dos cuadros de 44 por 44 puntos cuadrados, "
      "negros o blancos al azar con la misma probabilidad. El cuadro de la derecha repite el de la "
-     "izquierda salvo un cuadrado central de 18 por 18 puntos, corrido dos puntos a la derecha; la "
+     "izquierda salvo un cuadrado central de 18 por 18 puntos, desplazado dos puntos hacia la derecha; la "
      "franja que deja al descubierto se rellena de nuevo al azar. Con los ojos cruzados, esa "
      "disparidad pone el cuadrado delante del fondo. Un punto negro sobre el centro de cada cuadro "
      "guía la fusión. Con la página a 632 × 453 píxeles, cada punto mide 4 × 4 píxeles y el cuadro "
@@ -1145,7 +1145,8 @@ QString planMarkdown()
         "(`export-pages --plan catalogue/PLAN.md` lo vuelve a escribir).\n\n"
         "Algunas cosas son así por diseño del programa y no cambian de una edición a otra. En las "
         "páginas con ejercicios (3, 6, 14, 27, 33, 39, 56, 57, 66, 88, 103, 104, 107, 108 y 109), las "
-        "figuras animadas o movibles, los controles, sus rótulos, su disposición y su estado al abrir la "
+        "figuras (animadas, movibles o fijas, como el anillo gris claro de la página 57 y el mortero verde "
+        "de la 33), los controles, sus rótulos, su disposición y su estado al abrir la "
         "página (también la grafía de sus rótulos, como “lamina”, “visualizar de cómo” o las comillas "
         "rectas de \"iniciar\"); y los textos de las páginas 6, 14, 56, 57, 66 y 88, que se conservan tal "
         "como están, con sus espacios dobles y su puntuación, salvo faltas de ortografía evidentes. En las páginas 3 y 27 el dibujo de la página lleva solo el encabezado "
