@@ -644,9 +644,11 @@ constexpr Construction kConstructions[] = {
      "unidades más bajo, de modo que el borde corto (interior) del de arriba queda junto al borde largo "
      "(exterior) del de abajo, con un hueco de 0,2 unidades en el centro."},
 {15, "Dos paneles iguales de 5,9 × 5 unidades, separados 0,6, con la misma luna de radio 0,6 en los dos. "
-     "A la izquierda, la luna entera a 0,12 unidades sobre el horizonte, que está al 64 % de la altura, "
-     "entre tres casas y tres árboles; debajo, un campo de franjas que se juntan en un punto de fuga bajo "
-     "la luna. A la derecha, la luna sola en lo alto de un cielo vacío."},
+     "A la izquierda, la luna entera con su borde inferior sobre el horizonte, que está al 64 % de la "
+     "altura; a lo largo de todo el horizonte, una hilera de casas y árboles lejanos, pequeños (de 0,14 a "
+     "0,30 unidades de alto: a lo sumo un cuarto del diámetro de la luna) y separados 0,05, con un hueco "
+     "para la luna; debajo, un campo de franjas que se juntan en un punto de fuga bajo la luna. A la "
+     "derecha, la luna sola en lo alto de un cielo vacío."},
 {16, "Según «Turning the Tables» (R. N. Shepard, *Mind Sights*, 1990): dos tableros que son el mismo "
      "paralelogramo, uno girado 90°. Lados de 4,2 y 2,1 unidades (2:1) con 80° entre ellos; en la mesa "
      "de la izquierda el lado largo sube a 60° sobre la horizontal y el corto baja 20° hacia la derecha; "

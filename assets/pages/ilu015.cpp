@@ -1,7 +1,8 @@
-// Page 15: the moon illusion: the same moon in two equal panels, just above a horizon with roofs
-// and trees near it, and alone high in an empty sky.
+// Page 15: the moon illusion: the same moon in two equal panels, resting on a far horizon lined
+// with small roofs and trees, and alone high in an empty sky.
 
 #include <cmath>
+#include <iterator>
 
 #include "figure.h"
 #include "layout.h"
@@ -39,19 +40,44 @@ void ground(Page& page, Figure& f, const QRectF& panel, double horizon, double v
         f.polygon(QPolygonF({QPointF(vanishX, horizon), onEdge(vanishX + k * kSpread), onEdge(vanishX + (k + 1) * kSpread)}));
 }
 
-void house(Page& page, Figure& f, double x, double width, double height, double horizon)
+// The skyline of a far-off village: a row of small roofs and trees along the whole horizon, none
+// taller than a quarter of the moon's diameter, with room left for the moon between them. The
+// shapes repeat in an irregular cycle so the row does not read as a pattern.
+void skyline(Page& page, Figure& f, const QRectF& panel, double horizon, double moonX)
 {
+    struct Shape {
+        bool house;
+        double width, height;  // a house's walls and roof together; a tree's crown and trunk
+    };
+    static constexpr Shape kCycle[] = {
+        {true, 0.20, 0.22}, {false, 0.14, 0.26}, {true, 0.14, 0.16}, {true, 0.24, 0.28}, {false, 0.10, 0.18},
+        {false, 0.16, 0.30}, {true, 0.18, 0.19}, {false, 0.12, 0.22}, {true, 0.26, 0.24}, {true, 0.12, 0.14},
+        {false, 0.18, 0.27}, {true, 0.16, 0.21},
+    };
+    constexpr double kSpacing = 0.05, kClear = 0.06;  // between shapes, and between a shape and the moon
     page.fillOnly(kSilhouette);
-    f.rect(QRectF(x, horizon - height, width, height + 0.02));
-    f.polygon(QPolygonF({QPointF(x - 0.08, horizon - height + 0.01), QPointF(x + width / 2, horizon - height - 0.32),
-                         QPointF(x + width + 0.08, horizon - height + 0.01)}));
-}
-
-void tree(Page& page, Figure& f, double x, double height, double crown, double horizon)
-{
-    page.fillOnly(kSilhouette);
-    f.rect(QRectF(x - 0.05, horizon - height, 0.1, height + 0.02));
-    f.circle(QPointF(x, horizon - height - crown * 0.7), crown);
+    double x = panel.left() + kSpacing;
+    for (size_t i = 0;; ++i) {
+        const Shape& s = kCycle[i % std::size(kCycle)];
+        if (x + s.width > panel.right() - kSpacing)
+            break;
+        if (x + s.width > moonX - kMoon - kClear && x < moonX + kMoon + kClear) {
+            x = moonX + kMoon + kClear;
+            continue;
+        }
+        const double top = horizon - s.height;
+        if (s.house) {
+            const double eaves = horizon - s.height * 0.6;
+            f.rect(QRectF(x, eaves, s.width, horizon - eaves + 0.02));
+            f.polygon(QPolygonF({QPointF(x - 0.02, eaves + 0.005), QPointF(x + s.width / 2, top),
+                                 QPointF(x + s.width + 0.02, eaves + 0.005)}));
+        } else {
+            const double crown = s.width / 2, centre = x + crown;
+            f.rect(QRectF(centre - 0.015, top + crown, 0.03, s.height - crown + 0.02));
+            f.ellipse(QPointF(centre, top + crown * 1.3), crown, crown * 1.3);
+        }
+        x += s.width + kSpacing;
+    }
 }
 
 }  // namespace ilu015_scene
@@ -66,17 +92,12 @@ void ilu015(Page& page)
         page.fillOnly(kSky);
         f.rect(panel);
     }
-    // Left: the moon rising, whole, just above the horizon, between roofs and trees.
+    // Left: the moon rising, whole, its lower edge on the horizon, between the far roofs and trees.
     const double horizon = low.top() + kPanelHeight * 0.64, moonX = low.center().x() + 0.2;
     ground(page, f, low, horizon, moonX);
-    house(page, f, moonX - 2.05, 0.7, 0.5, horizon);
-    house(page, f, moonX - 1.25, 0.45, 0.35, horizon);
-    house(page, f, moonX + 0.95, 0.6, 0.45, horizon);
-    tree(page, f, low.left() + 0.45, 0.55, 0.3, horizon);
-    tree(page, f, moonX + 1.85, 0.5, 0.26, horizon);
-    tree(page, f, moonX + 2.3, 0.7, 0.32, horizon);
+    skyline(page, f, low, horizon, moonX);
     page.fillOnly(kMoonColour);
-    f.circle(QPointF(moonX, horizon - kMoon - 0.12), kMoon);
+    f.circle(QPointF(moonX, horizon - kMoon), kMoon);
     // Right: the same moon alone, high in an empty sky.
     f.circle(QPointF(high.center().x() + 0.6, high.top() + 1.3), kMoon);
 }
