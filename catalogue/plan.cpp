@@ -731,11 +731,11 @@ constexpr Construction kConstructions[] = {
      "anillo. Cada anillo está girado media baldosa más que el anterior, siempre en el mismo sentido (el "
      "desplazamiento de medio ladrillo del muro de la cafetería, sin alternar)."},
 {32, "Tres paneles de 4 unidades de ancho, centrados en un mismo eje horizontal, de baldosas negras y blancas alternas "
-     "iguales en los tres (0,33 unidades de ancho por 0,29 de alto, casi cuadradas), doce por hilera, cada "
-     "hilera desplazada media baldosa respecto de la anterior: diez hileras con mortero gris medio (136) de "
-     "0,06 unidades (un quinto del alto de una hilera) en un panel de 3,6 unidades de alto; diez hileras con "
-     "mortero negro del mismo grosor, del mismo tamaño; y ocho hileras con mortero gris de 0,16 unidades "
-     "(algo más de la mitad del alto de una hilera), en un panel de 3,79 unidades de alto. Cada panel lleva "
+     "iguales en los tres (0,4 unidades de ancho por 0,36 de alto, casi cuadradas), diez por hilera, cada "
+     "hilera desplazada media baldosa respecto de la anterior: nueve hileras con mortero gris medio (136) de "
+     "0,036 unidades (un décimo del alto de una hilera) en un panel de 3,6 unidades de alto; nueve hileras "
+     "con mortero negro del mismo grosor, del mismo tamaño; y siete hileras con mortero gris de 0,16 unidades "
+     "(casi la mitad del alto de una hilera), en un panel de 3,8 unidades de alto. Cada panel lleva "
      "alrededor un marco de su propio mortero, del mismo grosor, como el muro de la página 30. Los tres "
      "rótulos van en una misma línea, debajo del panel más alto."},
 {35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
