@@ -1,5 +1,6 @@
 // Page 24: the Fraser spiral: concentric rings of twisted cord over a chequer that winds in spiral arms.
 
+#include <algorithm>
 #include <cmath>
 
 #include "figure.h"
@@ -9,15 +10,19 @@
 namespace assets {
 
 namespace {
-// The cords: how many, the radius of the outermost and the ratio between neighbours (close
+// The cords: how many (none inside ~0.75, where they would be too thin to see and the chequer
+// fills the middle), the radius of the outermost and the ratio between neighbours (close
 // together, as on Fraser's plate). The chequer turns by `kTurn` sectors from one ring to the next
 // and each of its cells is twisted by as much across its ring, so that cells of one colour join
 // into unbroken spiral arms that wind the same way as the strands of the cords.
-constexpr int kCords = 13;
+constexpr int kCords = 10;
 constexpr double kOuter = 3.2, kRatio = 1.18;
 constexpr int kSectors = 36;
 constexpr double kTurn = 1.0;
 constexpr double kCordShare = 0.34;  // the width of a cord against the distance to the next one
+// The narrowest a strand may be along its cord: on the small inner cords fewer, wider strands, so
+// that black and white stay apart at the reader's size instead of blending into grey.
+constexpr double kMinStrand = 0.065;
 }  // namespace
 
 void ilu024(Page& page)
@@ -60,7 +65,7 @@ void ilu024(Page& page)
     // slanted across it the same way as the chequer's arms.
     for (int k = 1; k <= kCords; ++k) {
         const double r = radius(k), half = halfWidth(k);
-        const int strands = 2 * int(std::lround(M_PI * r / (2.4 * half)));
+        const int strands = 2 * int(std::lround(M_PI * r / std::max(2.4 * half, kMinStrand)));
         const double strand = 2 * M_PI / strands;
         for (int j = 0; j < strands; ++j) {
             page.fillOnly(j % 2 ? QColor(0xFA, 0xFA, 0xF2) : QColor(0x14, 0x14, 0x14));
