@@ -22,10 +22,13 @@ constexpr double kSize = 0.11;      // blotch size: kSize × 0.4 to 1.4, times k
 constexpr double kDown = 1.8, kAcross = 0.72;
 // The share of the right wing's blotches repeated on the left: a real moth's wings mirror each
 // other, and that symmetry is what lets a patient eye find it on the bark.
-constexpr double kMirrored = 0.62;
-// The soft shadow under the resting moth's hindwings: 12 % and 6 % darker than the ground.
-const QColor kShadow(0x7B, 0x6B, 0x54), kShadowRim(0x84, 0x73, 0x5A);
-constexpr unsigned kMothSeed = 5;  // a moth whose colours come out in the bark's shares
+constexpr double kMirrored = 0.8;
+// The soft shadow under the resting moth's hindwings, from its core outwards: 20 %, 16 % and 12 %
+// darker than the ground, in bands 3, 4 and 5 pixels wide at the reader's size (a pixel is about
+// 10 logical units), its middle 2 pixels out from the wing's edge.
+const QColor kShadowCore(0x70, 0x62, 0x4D), kShadowMid(0x76, 0x66, 0x51), kShadowRim(0x7B, 0x6B, 0x54);
+constexpr double kShadowWidths[] = {5, 4, 3}, kShadowOut = 2;
+constexpr unsigned kMothSeed = 3;  // a moth whose colours come out in the bark's shares
 
 struct Blotch {
     QPointF at;
@@ -105,7 +108,7 @@ const QPointF kHalfMoth[] = {
 constexpr int kCorners[] = {2, 11, 18};
 constexpr double kMothScale = 0.86;
 // The hindwings' lower edge, from the outer corner to the abdomen: where the resting moth casts a
-// thin shadow on the bark (indices into kHalfMoth).
+// soft shadow on the bark (indices into kHalfMoth).
 constexpr int kLowerEdgeFirst = 13, kLowerEdgeLast = 18;
 // Points of the smooth outline between two of kHalfMoth: at the reader's size, steps of a pixel or two.
 constexpr int kSteps = 10;
@@ -225,24 +228,11 @@ void ilu092(Page& page)
     page.evenOddShape({skyOutline, f.map(wings.translated(sky.center()))});
     // On the right, the same moth on the bark, whose blotches are the moth's in size, shape and colour.
     // Bark blotches whose centres fall outside the moth spill over its edge and the moth's spill out,
-    // so no outline is left: nothing is drawn along it.
+    // so no outline is left: nothing but the shadow under the hindwings is drawn along it.
     page.fillOnly(kGround);
     f.rect(trunk);
     const QPointF hideAt(2.5, 0.35);
     const QPolygonF hidden = wings.translated(hideAt);
-    // A soft shadow under the hindwings' lower edge, on the bark's ground before its blotches, so
-    // that they and the moth's own break it: three pixels wide at the reader's size (a pixel is
-    // about 10 logical units), fading from 12 % darker than the ground at its middle to 6 % at its
-    // rims, a darkening rather than a line.
-    const double px = 10 / f.unit();
-    const QPolygonF half = smoothHalfMoth();
-    for (const double side : {1.0, -1.0}) {
-        QPolygonF edge;
-        for (int i = kLowerEdgeFirst * kSteps; i <= kLowerEdgeLast * kSteps; ++i)
-            edge << hideAt + QPointF(side * half[i].x(), half[i].y() + 1.5 * px / kMothScale) * kMothScale;
-        f.polylineStroke(edge, 3 * px, kShadowRim);
-        f.polylineStroke(edge, 1.4 * px, kShadow);
-    }
     for (const Blotch& b : scatter(rnd, trunk, [&](const Blotch& b) {
              return inside(trunk, b) && !hidden.containsPoint(b.at, Qt::OddEvenFill);
          })) {
@@ -250,6 +240,24 @@ void ilu092(Page& page)
         f.ellipse(b.at, b.rx, b.ry);
     }
     drawSpots(hideAt);
+    // A soft shadow along the hindwings' lower edge, over the blotches of bark and moth alike, so
+    // that nothing breaks it: one band about four pixels wide, darkest in its middle and fading at
+    // both rims, a darkening rather than a line, that a searching eye can follow.
+    const double px = 10 / f.unit();
+    const QPolygonF half = smoothHalfMoth();
+    const QColor shades[] = {kShadowRim, kShadowMid, kShadowCore};
+    for (const double side : {1.0, -1.0}) {
+        QPolygonF edge;
+        for (int i = kLowerEdgeFirst * kSteps; i <= kLowerEdgeLast * kSteps; ++i) {
+            // Out from the wing, square to its edge (the half outline runs towards the abdomen).
+            const QPointF d = half[i + 1] - half[i - 1];
+            const QPointF out = QPointF(d.y(), -d.x()) / std::hypot(d.x(), d.y());
+            const QPointF p = half[i] * kMothScale + out * kShadowOut * px;
+            edge << hideAt + QPointF(side * p.x(), p.y());
+        }
+        for (int k = 0; k < 3; ++k)
+            f.polylineStroke(edge, kShadowWidths[k] * px, shades[k]);
+    }
 }
 
 }  // namespace assets

@@ -76,12 +76,16 @@ void view(Figure& f)
     f.canvas().strokeOnly(kEdge, 0);
     f.polygon(QPolygonF({openBL, backBL, backBR, openBR}));
 
-    // Two windows on the back wall.
+    // Two equal windows on the back wall, 0.6 m wide and 0.8 m high, either side of its middle and
+    // between the two people, so that neither hides them: they are what tells the eye that the wall
+    // runs square across the room.
     f.canvas().pen(kEdge, 0);
     f.canvas().brush(kWindow);
-    for (double x : {-1.8, 0.9}) {
-        f.rect(QRectF(project(x, 0.9, kBack), project(x + 0.9, 0.1, kBack)));
-        f.line(project(x + 0.45, 0.9, kBack), project(x + 0.45, 0.1, kBack));
+    constexpr double kWindowWidth = 0.6, kWindowCentre = 0.55, kWindowTop = 0.9, kWindowBottom = 0.1;
+    for (double centre : {-kWindowCentre, kWindowCentre}) {
+        const double x = centre - kWindowWidth / 2;
+        f.rect(QRectF(project(x, kWindowTop, kBack), project(x + kWindowWidth, kWindowBottom, kBack)));
+        f.line(project(centre, kWindowTop, kBack), project(centre, kWindowBottom, kBack));
     }
 
     // The same person in both back corners, standing on the line where the back wall meets the

@@ -25,10 +25,17 @@ void ilu110(Page& page)
     constexpr int kBands = 11;
     constexpr double kBand = kHeight / kBands;
     constexpr double kSquare = kWidth * 372 / 4320, kSquareLeft = kWidth * 1920 / 4320, kSquareTop = kHeight * 1800 / 3000;
+    // Each panel is framed as page 109's field is, by a thin grey line just outside it, so that its
+    // white bands do not run into the white page.
+    const double frame = 12 / f.unit();  // about 1.2 pixels at the reader's size
+    const QColor frameGrey(0x80, 0x80, 0x80);
     for (int panel = 0; panel < 2; ++panel) {
         const double x0 = panel == 0 ? -6 : 1;
         page.fillOnly(Qt::white);
         f.rect(QRectF(x0, kTop, kWidth, kHeight));
+        const QRectF around = QRectF(x0, kTop, kWidth, kHeight).adjusted(-frame / 2, -frame / 2, frame / 2, frame / 2);
+        f.outline(QPolygonF({around.topLeft(), around.topRight(), around.bottomRight(), around.bottomLeft()}), frame,
+                  frameGrey);
         for (int i = 0; i < kBands; i += 2) {
             page.fillOnly(Qt::black);
             f.rect(QRectF(x0, kTop + i * kBand, kWidth, kBand));
