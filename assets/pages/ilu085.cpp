@@ -14,19 +14,14 @@ namespace {
 
 const QColor kLight(Qt::white);
 
-// A square panel of `ground`, `side` logical units high, centred on `middle`, with a disc of `disc`
-// partly covered by a disc of the ground colour and the same radius, as the moon covers the sun:
-// what is left is a thin crescent, at its widest (along the line between the centres) as wide as
-// the two centres lie apart. `stretch` is the logical width that looks as long as one logical unit
-// down, so that the panel shows square and the discs round.
-void eclipse(Canvas& c, QPointF middle, double side, double stretch, const QColor& ground, const QColor& disc)
+// A square panel of `ground`, `side` figure units high, centred on the figure's centre, with a disc
+// of `disc` partly covered by a disc of the ground colour and the same radius, as the moon covers the
+// sun: what is left is a thin crescent, at its widest (along the line between the centres) as wide
+// as the two centres lie apart.
+void eclipse(Figure& f, double side, const QColor& ground, const QColor& disc)
 {
-    const auto at = [&](QPointF p) { return middle + QPointF(p.x() * stretch, p.y()); };
-    const auto circle = [&](QPointF centre, double radius) {
-        c.ellipse(QRectF(at(centre - QPointF(radius, radius)), at(centre + QPointF(radius, radius))));
-    };
-    c.fillOnly(ground);
-    c.rect(QRectF(at(QPointF(-side / 2, -side / 2)), at(QPointF(side / 2, side / 2))));
+    f.canvas().fillOnly(ground);
+    f.rect(QRectF(-side / 2, -side / 2, side, side));
     // The crescent is at its widest 18 % of the disc's diameter, its horns turned 15 degrees up
     // from the vertical; a spread at an edge of a few minutes of arc then shows on it.
     const double r = side * 0.28;
@@ -39,10 +34,10 @@ void eclipse(Canvas& c, QPointF middle, double side, double stretch, const QColo
     const double halfChord = std::sqrt(r * r - d * d / 4);
     const double horn = bite.x() / 2 + halfChord * std::abs(bite.y()) / d;
     const QPointF centre((r - horn) / 2, 0);
-    c.fillOnly(disc);
-    circle(centre, r);
-    c.fillOnly(ground);
-    circle(centre + bite, r);
+    f.canvas().fillOnly(disc);
+    f.circle(centre, r);
+    f.canvas().fillOnly(ground);
+    f.circle(centre + bite, r);
 }
 
 }  // namespace
@@ -55,11 +50,12 @@ void ilu085(Page& page)
     const double across = side * kSquareX;
     const double y = figure.top() + 50 + side / 2;
     const double cx = figure.center().x();
-    eclipse(page, QPointF(cx - 150 - across / 2, y), side, kSquareX, Qt::black, kLight);
-    const QPointF right(cx + 150 + across / 2, y);
-    eclipse(page, right, side, kSquareX, Qt::white, Qt::black);
+    Figure left(page, QPointF(cx - 150 - across / 2, y), 1);
+    eclipse(left, side, Qt::black, kLight);
+    Figure rightFigure(page, QPointF(cx + 150 + across / 2, y), 1);
+    eclipse(rightFigure, side, Qt::white, Qt::black);
     page.strokeOnly(QColor(0x60, 0x60, 0x60), 6);
-    page.rect(QRectF(right - QPointF(across / 2, side / 2), QSizeF(across, side)));
+    rightFigure.rect(QRectF(-side / 2, -side / 2, side, side));
 }
 
 QByteArray ilu085Window()
@@ -70,7 +66,8 @@ QByteArray ilu085Window()
     const QString text = catalogue::paragraphs(page.plan()).value(0);
     const QString first = text.left(text.indexOf(QLatin1Char('.')) + 1);
     page.body(first, QRectF(kLeft, 700, 2600, 0));
-    eclipse(page, QPointF(4150, 2150), 2300, 1, Qt::black, kLight);
+    Figure panel(page, QPointF(4150, 2150), 1);
+    eclipse(panel, 2300, Qt::black, kLight);
     page.continua();
     return page.finish();
 }
