@@ -839,9 +839,9 @@ constexpr Construction kConstructions[] = {
      "página bajo el texto."},
 {62, "Rectángulo de 11 × 3 unidades de gris 128, con el borde en el centro y de arriba abajo, de modo que "
      "cada mitad es una región cerrada y sus extremos quedan lejos del borde. A cada lado del borde, una "
-     "rampa de 1 unidad (menos de una quinta parte de su mitad): a la izquierda sube hasta 183 (128 + 55) y a la derecha baja hasta "
-     "73 (128 − 55), con caída casi exponencial (e^−3 a lo largo de la rampa), de modo que las dos mitades "
-     "son exactamente simétricas (una prueba lo mide)."},
+     "rampa de 1 unidad (menos de una quinta parte de su mitad): a la izquierda sube hasta 188 (128 + 60) y a la derecha baja hasta "
+     "68 (128 − 60), con caída casi exponencial (e^−3 a lo largo de la rampa), de modo que las dos mitades "
+     "son exactamente simétricas y los bordes de arriba y de abajo, rectos (unas pruebas lo miden)."},
 {63, "Rejilla de Hermann: 7 × 7 cuadrados negros sobre blanco, que dejan 6 × 6 = 36 cruces interiores, en un "
      "campo de 5,8 × 5,8 unidades; cuadrados de 0,64 unidades y calles de 0,17, 0,26 veces el lado del "
      "cuadrado."},
@@ -875,8 +875,10 @@ constexpr Construction kConstructions[] = {
      "cada una entre dos rayas de color (una prueba mide que los dos naranjas son iguales)."},
 {71, "Tablero de 7 × 7 casillas visto desde arriba y de lado, sobre una losa; casillas oscuras de gris 120 y "
      "claras de gris 200. Un cilindro verde de radio 0,8 casillas, iluminado desde arriba a la derecha, "
-     "proyecta sobre el suelo una sombra en banda de extremos redondeados, de 3,9 casillas de largo, con "
-     "borde suave que se ensancha al alejarse del pie; en la sombra plena la luz se reduce a 0,6. "
+     "proyecta sobre el suelo una sombra en banda de extremos redondeados, de 3,9 casillas de largo, hacia "
+     "abajo a la izquierda, con borde suave que se ensancha al alejarse del pie; en la sombra plena la luz "
+     "se reduce a 0,6. La misma luz da al cilindro su lado claro a la derecha y a la losa su cara derecha "
+     "más clara (gris 100) que la izquierda (gris 60). "
      "A es una casilla oscura al descubierto y B una clara en plena sombra: 200 × 0,6 = 120, el mismo gris "
      "que A (una prueba lo mide en la página dibujada). El tablero ocupa más de la mitad del ancho de la página."},
 {72, "Ilusión del tablero (De Valois y De Valois, 1988): dos tableros de 21 × 21 casillas blancas y negras de "

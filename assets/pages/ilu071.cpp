@@ -82,12 +82,13 @@ QImage board()
 
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // The board's two near sides, so that it reads as a slab seen from above.
+    // The board's two near sides, so that it reads as a slab seen from above, shaded by the same
+    // light as the floor: the right one faces a little towards the light, the left one away from it.
     const QPointF down(0, 18);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 90, 90));
-    p.drawPolygon(QPolygonF({picture(0, kSquares), picture(0, 0), picture(0, 0) + down, picture(0, kSquares) + down}));
     p.setBrush(QColor(60, 60, 60));
+    p.drawPolygon(QPolygonF({picture(0, kSquares), picture(0, 0), picture(0, 0) + down, picture(0, kSquares) + down}));
+    p.setBrush(QColor(100, 100, 100));
     p.drawPolygon(QPolygonF({picture(0, 0), picture(kSquares, 0), picture(kSquares, 0) + down, picture(0, 0) + down}));
 
     // The cylinder, lit from the right: its foot is the circle of kRadius on the board, an
@@ -96,9 +97,10 @@ QImage board()
     const double r = kRadius * std::hypot(kAlongS.x(), kAlongT.x()), ry = kRadius * std::hypot(kAlongS.y(), kAlongT.y());
     const double h = 210;
     QLinearGradient side(foot.x() - r, 0, foot.x() + r, 0);
-    side.setColorAt(0, QColor(30, 90, 40));
-    side.setColorAt(0.7, QColor(110, 200, 110));
-    side.setColorAt(1, QColor(80, 160, 85));
+    side.setColorAt(0, QColor(25, 75, 32));
+    side.setColorAt(0.45, QColor(55, 130, 62));
+    side.setColorAt(0.8, QColor(125, 215, 125));
+    side.setColorAt(1, QColor(95, 180, 100));
     p.setBrush(side);
     p.drawEllipse(QRectF(foot.x() - r, foot.y() - ry, 2 * r, 2 * ry));
     p.drawRect(QRectF(foot.x() - r, foot.y() - h, 2 * r, h));

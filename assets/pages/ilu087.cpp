@@ -43,10 +43,12 @@ bool inDisc(int row, int column)
 
 void ilu087(Page& page)
 {
-    // The fields as large as the page allows, raised into the air under the text so that the right
-    // one, over the same columns as "continúa", stays well clear of it.
+    // The fields nearly as large as the page allows, a little smaller about their centre so that
+    // they leave the text some air, and raised under it so that the right one, over the same
+    // columns as "continúa", stays well clear of it.
+    constexpr double kScale = 0.955;
     const Figure fitted = page.figure(Arrangement::TextTop, 2 * kColumns * kCell + 0.6, kRows * kCell);
-    Figure f(page, fitted.at(0, 0) - QPointF(0, 48), fitted.unit());
+    Figure f(page, fitted.at(0, 0) - QPointF(0, 30), fitted.unit() * kScale);
     const Texture surround = randomTexture(1989), disc = randomTexture(1990);
     const double width = kColumns * kCell, height = kRows * kCell;
     for (int field = 0; field < 2; ++field) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,21 @@ TEST(PageMeasures, CornsweetHalvesMirrorEachOther)
     // The field's outermost pixels and the few next to the border are blends of their neighbours.
     constexpr int kBlend = 4;
     const int half = (right - left + 1) / 2;
+    // Its top and bottom edges run straight across the ramps and the border: in every column the
+    // edge, found to a fraction of a pixel from how far the edge rows are filled, lies at one height.
+    const auto edgeAt = [&](int x, int edgeRow, int inward) {
+        const double full = 255 - qGray(image.pixel(x, row));
+        double filled = 0;
+        for (int k = -3; k <= 3; ++k)
+            filled += (255 - qGray(image.pixel(x, edgeRow + k * inward))) / full;
+        return filled;  // rows filled from three rows outside the edge row inwards
+    };
+    for (const auto& [edgeRow, inward, what] : {std::tuple{top, 1, "top"}, std::tuple{bottom, -1, "bottom"}}) {
+        const double reference = edgeAt(left + kBlend, edgeRow, inward);
+        for (int x = left + kBlend; x <= right - kBlend; ++x)
+            // The blended edge row varies a little with the grey it blends; a step is a whole row.
+            ASSERT_NEAR(edgeAt(x, edgeRow, inward), reference, 0.4) << "the " << what << " edge steps at x = " << x;
+    }
     int ramp = 0;
     for (int i = kBlend; i < half - kBlend; ++i) {
         const int a = qGray(image.pixel(left + i, row)) - 128, b = qGray(image.pixel(right - i, row)) - 128;
@@ -119,10 +135,10 @@ TEST(PageMeasures, CornsweetHalvesMirrorEachOther)
     // of which the ramp's last, faintest tenth rounds to 128.
     EXPECT_GT(ramp, half * 14 / 100) << "a ramp too narrow";
     EXPECT_LT(ramp, half * 20 / 100) << "a ramp reaching too far from the border";
-    // Steeper than a linear (44) or quadratic (35) fall: a fifth of the way out, the step is down
-    // to about 31.
+    // Steeper than a linear (48) or quadratic (38) fall: a fifth of the way out, the step is down
+    // to about 32.
     const int fifth = qGray(image.pixel(left + half - ramp / 5, row)) - 128;
-    EXPECT_LT(fifth, 34) << "a ramp too gentle near the border";
+    EXPECT_LT(fifth, 36) << "a ramp too gentle near the border";
     EXPECT_GE(qGray(image.pixel(left + half - 2 * kBlend, row)) - 128, 45) << "the border's step is weak";
 }
 
