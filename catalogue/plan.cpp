@@ -287,7 +287,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {55, "Contraste simultáneo de color", "Michel Eugène Chevreul", 1839,
  "Los dos cuadrados pequeños tienen el mismo gris. El de la izquierda, sobre el fondo rojo, parece "
  "verdoso; el de la derecha, sobre el fondo verde, parece rosado. El gris, el rojo y el verde son igual "
- "de luminosos: solo cambia el tono.\n\n"
+ "de luminosos: solo cambia el tono. El dibujo se ve como a través de un papel de seda: ese velo blanco "
+ "refuerza el efecto.\n\n"
  "El químico Chevreul estudió este contraste en la manufactura de tapices de los Gobelinos, en París, "
  "donde dirigía el taller de tintes: llegaban quejas de que las lanas teñidas, sobre todo las negras, "
  "salían apagadas; Chevreul vio que el defecto no estaba en el tinte sino en los colores vecinos."},
@@ -799,9 +800,10 @@ constexpr Construction kConstructions[] = {
      "muesca (la boca del conejo) justo debajo de la punta, a algo menos de la mitad de la altura de la cabeza; de la muesca, una sola curva convexa y ceñida baja por "
      "la barbilla y la mejilla hasta el fondo de la cabeza y sube por la garganta, sin cuello ni corte "
      "recto. A la izquierda, dos lóbulos de punta redondeada (el pico del pato, las orejas "
-     "del conejo), que se curvan un poco hacia arriba hacia la punta, más orejas que pico; cada uno unas 1,3 "
-     "veces más ancho en la base que en la punta (0,7 unidades de ancho en la punta el de arriba, 0,63 el de "
-     "abajo), separados por una "
+     "del conejo), que se curvan un poco hacia arriba hacia la punta, más orejas que pico; el de arriba unas 1,3 "
+     "veces más ancho en la base que en la punta (0,7 unidades de ancho en la punta); el de abajo, 0,63 en la "
+     "punta, se estrecha donde se une a la cabeza (unas 0,7 unidades, frente a 0,76 a media longitud), como la "
+     "base de una oreja, sobre una hondonada honda y una nuca redondeada; los dos, separados por una "
      "rendija que se abre en una V estrecha hacia las puntas y acaba en la cabeza; el de arriba mide unas 2,2 "
      "unidades desde el fondo de la rendija y el de abajo unas 1,7, tres cuartos del de arriba; el de "
      "arriba se une a la coronilla por una hondonada cóncava de unas 0,2 unidades, donde nacen las orejas del conejo. Un ojo negro por encima y a la derecha del final de la rendija. Solo "
@@ -823,10 +825,17 @@ constexpr Construction kConstructions[] = {
      "en una elipse; a la derecha, las rectas 1-2-3 son la arista superior trasera, la superior delantera y "
      "la inferior de una barra de sección rectangular, y 4-5-6 las de la otra. Cada barra termina en una "
      "vertical y en la arista oblicua de su cara superior."},
-{55, "Dos campos iguales, rojo (224, 64, 64) y verde (44, 140, 60), con un cuadrado gris (124) en el centro "
-     "de cada uno, de lado algo menor que un quinto del campo. El rojo, el verde y el gris tienen la misma "
-     "luminancia relativa, 0,20 (ley de Kirschmann: la inducción de color es máxima cuando el gris solo "
-     "difiere del fondo en el tono)."},
+{53, "Un solo campo de 10,6 × 4,4 unidades, negro en su mitad izquierda y blanco en la derecha, con un "
+     "contorno gris fino; las dos mitades se tocan en un borde recto. Dos cuadrados del mismo gris (128) de "
+     "0,9 unidades de lado, uno en cada mitad, con el centro a 1,8 unidades a cada lado del borde, de modo "
+     "que se comparan uno junto al otro."},
+{55, "Dos campos iguales, rojo y verde, con un cuadrado gris en el centro de cada uno, de lado algo menor "
+     "que un séptimo del ancho del campo. Los colores de partida, rojo (224, 64, 64), verde (44, 140, 60) y "
+     "gris (124), tienen la misma luminancia relativa, 0,20 (ley de Kirschmann: la inducción de color es "
+     "máxima cuando el gris solo difiere del fondo en el tono). Todo se ve como a través de un papel de "
+     "seda, que refuerza la inducción: cada color se mezcla un 30 % con blanco y el verde y el gris se "
+     "corrigen uno o dos pasos para que los tres sigan igual de luminosos: rojo (233, 121, 121), verde "
+     "(103, 170, 115) y gris (155), de luminancia 0,33."},
 
 // ---- pages 59-85 ----
 {59, "Ilusión de White (1979): una red de 24 rayas horizontales, negras y blancas por turnos, de 0,2 unidades "

@@ -15,8 +15,10 @@ namespace ilu047_detail {
 // throat, along the lower bill (the rabbit's lower ear), back along the slit, out along the upper
 // bill, over the crown and the forehead to the rabbit's snout, past its mouth, round the chin and
 // the cheek back to the bottom, held in close so that the rabbit's face is not weighed down. The
-// lower lobe is three quarters as long as the upper one; each is about 1.3 times as wide at its
-// base as at its broad tip, and both curve up a little towards the tip, more ears than bill. The
+// lower lobe is three quarters as long as the upper one. The upper one is about 1.3 times as wide
+// at its base as at its broad tip; the lower one is a little narrower where it meets the head, over
+// a deep hollow and a round nape, than at its middle, as an ear is. Both curve up a little towards
+// the tip, more ears than bill. The
 // slit between them opens towards the tips. The upper lobe meets the round crown in a clear hollow,
 // where the rabbit's ears start.
 QPainterPath outline()
@@ -25,9 +27,9 @@ QPainterPath outline()
     // The throat rounds up from the bottom, turns into the hollow under the bill and runs, straight
     // at first and then bulging a little more and more, into the underside of the lower bill: the
     // curves share their tangent where they meet, and the hollow ends without a bend.
-    p.cubicTo(0.25, 1.35, 0.095, 1.2, 0.0, 1.05);          // the duck's throat, the rabbit's nape
-    p.cubicTo(-0.17, 0.735, -0.46, 0.658, -0.75, 0.58);       // the hollow under the bill
-    p.cubicTo(-1.25, 0.47, -1.86, 0.3, -2.15, 0.11);          // under the lower bill, narrowing
+    p.cubicTo(0.2, 1.37, -0.08, 1.2, -0.15, 0.95);          // the duck's throat, the rabbit's nape
+    p.cubicTo(-0.2, 0.77, -0.42, 0.4, -0.72, 0.37);          // the deep hollow under the bill
+    p.cubicTo(-1.12, 0.31, -1.62, 0.42, -2.15, 0.11);         // under the lower bill, a little full
     p.cubicTo(-2.35, -0.02, -2.51, -0.53, -2.13, -0.52);     // its rounded tip, turned up a little
     p.cubicTo(-1.6, -0.51, -0.98, -0.36, -0.7, -0.32);      // back along the slit, which closes
     p.quadTo(-0.52, -0.36, -0.68, -0.46);                   // towards the corner of the open bill

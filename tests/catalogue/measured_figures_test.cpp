@@ -55,9 +55,11 @@ QRgb commonest(const QImage& image, Accept accept, int* count = nullptr)
 bool neutralGrey(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 40 && qRed(c) < 220; }
 bool reddish(QRgb c) { return qRed(c) > qGreen(c) + 80 && qRed(c) > qBlue(c) + 80; }
 bool greenish(QRgb c) { return qGreen(c) > qRed(c) + 60 && qGreen(c) > qBlue(c) + 60; }
+// Greens paled by a white veil.
+bool paleGreenish(QRgb c) { return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 40; }
 
 // Colour induction is strongest when the grey differs from its coloured ground in hue alone: the
-// grey patches and their grounds have one relative luminance.
+// grey patches and their grounds have one relative luminance, under the white veil of page 55 too.
 TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
 {
     const struct {
@@ -66,7 +68,7 @@ TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
         const char* what;
     } cases[] = {
         {55, reddish, "red ground"},
-        {55, greenish, "green ground"},
+        {55, paleGreenish, "green ground"},
     };
     for (const auto& c : cases) {
         const QImage image = renderedPage(c.page);

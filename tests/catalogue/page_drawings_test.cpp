@@ -236,6 +236,7 @@ private:
 RenderedFigure figureOf(int page)
 {
     switch (page) {
+    case 53: return {53, {2884.0, 2928.656}, 416.166};
     case 83: return {83, {2884.0, 2984.176}, 555.045};
     case 86: return {86, {4234.0, 2503.75}, 489.663};
     case 87: return {87, {2884.0, 2903.656}, 445.527};
@@ -286,6 +287,7 @@ TEST(FigureMeasures, PlacesThatMustShareOneColour)
         {87, "disc, upper left cell", cell(true, 12, 18), cell(false, 12, 18), {}},
         {87, "disc, lower right cell", cell(true, 31, 33), cell(false, 31, 33), {}},
         {87, "disc, left edge cell", cell(true, 22, 10), cell(false, 22, 10), {}},
+        {53, "grey squares on black and on white", {-1.8, 0}, {1.8, 0}, QColor(128, 128, 128)},
         {83, "glowing square and page", {-2.2, 0}, {0, 0}, QColor(255, 255, 255)},
         {83, "glowing square and the one in reversed ramps", {-2.2, 0}, {2.2, 0}, QColor(255, 255, 255)},
         {91, "inner orange rings", ring(true, 6), ring(false, 7), QColor(255, 150, 60)},
