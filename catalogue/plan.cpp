@@ -363,12 +363,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "la sombra del cilindro.\n\n"
  "El ojo descuenta la sombra: calcula el color de la casilla y no la luz que llega de ella."},
 {72, "Ilusión del tablero de ajedrez", "Russell y Karen De Valois", 1988,
- "Los dos cuadros grises son iguales. El de la izquierda ocupa el sitio de un cuadro negro: toca el "
- "blanco por sus cuatro lados y el negro solo por las esquinas. El de la derecha, al revés. Por el contraste "
- "de sus bordes, el de la izquierda debería parecer más oscuro; sin embargo, a muchas personas les parece "
- "igual o algo más claro.\n\n"
- "Una explicación es que cada gris se compara con las diagonales de cuadros a las que parece pertenecer, "
- "y no solo con los bordes que toca."},
+ "Las dos casillas grises son iguales. La de la izquierda ocupa el sitio de una casilla negra y toca el "
+ "blanco por sus cuatro lados; la de la derecha, al revés. Aun así, la de la izquierda parece algo más "
+ "clara, y no más oscura, como predice el contraste con sus lados.\n\n"
+ "Una explicación: cada gris se compara con su diagonal, negra a la izquierda y blanca a la derecha."},
 {73, "La luz viene de arriba", "Vilayanur S. Ramachandran", 1988,
  "Los discos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale. "
@@ -880,7 +878,8 @@ constexpr Construction kConstructions[] = {
      "A es una casilla oscura al descubierto y B una clara en plena sombra: 200 × 0,6 = 120, el mismo gris "
      "que A (una prueba lo mide en la página dibujada). El tablero ocupa más de la mitad del ancho de la página."},
 {72, "Ilusión del tablero (De Valois y De Valois, 1988): dos tableros de 21 × 21 casillas blancas y negras de "
-     "unos 10 píxeles al tamaño de lectura (el efecto pide casillas pequeñas). En la casilla central, el "
+     "unos 9 píxeles al tamaño de lectura (el efecto pide casillas pequeñas), separados por el ancho de 11 casillas; cada "
+     "tablero ocupa todo el alto libre bajo el texto. En la casilla central, el "
      "mismo gris (128): a la izquierda en el sitio de una casilla negra, a la derecha en el de una blanca "
      "(una prueba mide que los dos grises son iguales)."},
 {75, "Escena iluminada por suma de dos luces, calculada en luz lineal: una lámpara roja delante a la "
