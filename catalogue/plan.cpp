@@ -856,10 +856,10 @@ constexpr Construction kConstructions[] = {
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
      "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
 {68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado oscuro (88, 16, 120) "
-     "y, pegada a él por dentro, una línea naranja clara y saturada (255, 176, 64), las dos del mismo "
-     "grueso, 0,066 unidades (unos 3,5 píxeles al tamaño de lectura); el contorno ondula en 54 ondas "
-     "pequeñas y regulares de 0,045 unidades de amplitud sobre una forma redondeada de 4,56 unidades de "
-     "ancho y 3,4 de alto; las dos figuras, separadas por 0,8 unidades, dejan blanco alrededor para que el "
+     "y, pegada a él por dentro, una línea naranja clara y saturada (255, 176, 24), las dos del mismo "
+     "grueso, 0,076 unidades (unos 4 píxeles al tamaño de lectura); el contorno ondula en 42 ondas "
+     "regulares de 0,065 unidades de amplitud sobre una forma redondeada de 4,9 unidades de "
+     "ancho y 3,6 de alto; las dos figuras, separadas por 0,8 unidades, dejan blanco alrededor para que el "
      "tinte se extienda. A la derecha, la "
      "misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco "
      "puro (una prueba mide el grueso de las líneas y el blanco del interior)."},
