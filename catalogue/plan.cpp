@@ -364,12 +364,10 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "la sombra del cilindro.\n\n"
  "El ojo descuenta la sombra: calcula el color de la casilla y no la luz que llega de ella."},
 {72, "Ilusión del tablero de ajedrez", "Russell y Karen De Valois", 1988,
- "Los dos cuadros grises son iguales. El de la izquierda ocupa el sitio de un cuadro negro: toca el "
- "blanco por sus cuatro lados y el negro solo por las esquinas. El de la derecha, al revés. Por el contraste "
- "de sus bordes, el de la izquierda debería parecer más oscuro; sin embargo, a muchas personas les parece "
- "igual o algo más claro.\n\n"
- "Una explicación es que cada gris se compara con las diagonales de cuadros a las que parece pertenecer, "
- "y no solo con los bordes que toca."},
+ "Las dos casillas grises son iguales. La de la izquierda ocupa el sitio de una casilla negra y toca el "
+ "blanco por sus cuatro lados; la de la derecha, al revés. Aun así, la de la izquierda parece algo más "
+ "clara, y no más oscura, como predice el contraste con sus lados.\n\n"
+ "Una explicación: cada gris se compara con su diagonal, negra a la izquierda y blanca a la derecha."},
 {73, "La luz viene de arriba", "Vilayanur S. Ramachandran", 1988,
  "Los discos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale. "
@@ -867,10 +865,10 @@ constexpr Construction kConstructions[] = {
      "los mismos tramos son rojos (240, 24, 40), y cada línea cambia de color justo donde lo cruza, como "
      "en las rejillas de van Tuijl (1975). La rejilla ocupa la mitad derecha de la página."},
 {68, "Como en las figuras de Pinna, Brelstaff y Spillmann (2001): un contorno morado oscuro (88, 16, 120) "
-     "y, pegada a él por dentro, una línea naranja clara y saturada (255, 176, 64), las dos del mismo "
-     "grueso, 0,066 unidades (unos 3,5 píxeles al tamaño de lectura); el contorno ondula en 54 ondas "
-     "pequeñas y regulares de 0,045 unidades de amplitud sobre una forma redondeada de 4,56 unidades de "
-     "ancho y 3,4 de alto; las dos figuras, separadas por 0,8 unidades, dejan blanco alrededor para que el "
+     "y, pegada a él por dentro, una línea naranja clara y saturada (255, 176, 24), las dos del mismo "
+     "grueso, 0,076 unidades (unos 4 píxeles al tamaño de lectura); el contorno ondula en 42 ondas "
+     "regulares de 0,065 unidades de amplitud sobre una forma redondeada de 4,9 unidades de "
+     "ancho y 3,6 de alto; las dos figuras, separadas por 0,8 unidades, dejan blanco alrededor para que el "
      "tinte se extienda. A la derecha, la "
      "misma forma con el naranja fuera y el morado dentro, como comparación. Interior y fondo, blanco "
      "puro (una prueba mide el grueso de las líneas y el blanco del interior)."},
@@ -891,7 +889,8 @@ constexpr Construction kConstructions[] = {
      "A es una casilla oscura al descubierto y B una clara en plena sombra: 200 × 0,6 = 120, el mismo gris "
      "que A (una prueba lo mide en la página dibujada). El tablero ocupa más de la mitad del ancho de la página."},
 {72, "Ilusión del tablero (De Valois y De Valois, 1988): dos tableros de 21 × 21 casillas blancas y negras de "
-     "unos 10 píxeles al tamaño de lectura (el efecto pide casillas pequeñas). En la casilla central, el "
+     "unos 9 píxeles al tamaño de lectura (el efecto pide casillas pequeñas), separados por el ancho de 11 casillas; cada "
+     "tablero ocupa todo el alto libre bajo el texto. En la casilla central, el "
      "mismo gris (128): a la izquierda en el sitio de una casilla negra, a la derecha en el de una blanca "
      "(una prueba mide que los dos grises son iguales)."},
 {75, "Escena iluminada por suma de dos luces, calculada en luz lineal: una lámpara roja delante a la "
@@ -925,11 +924,11 @@ constexpr Construction kConstructions[] = {
      "redondeo a sus vecinos (difusión de Floyd y Steinberg), y la media de una zona pequeña sigue la onda "
      "(una prueba lo mide en la fila más alta). "
      "El gráfico es un cuadrado de algo más de media página de ancho; la página no lleva cabecera de familia."},
-{79, "Campo gris (200) de 6 × 5 unidades. A la derecha, una mancha rosa difusa (perfil gaussiano de "
-     "0,7 unidades, con el centro a 2,1 unidades del borde derecho del campo), mezclada en luz lineal hacia "
+{79, "Campo gris (200) de 6 × 5 unidades. Cerca del centro, una mancha rosa difusa (perfil gaussiano de "
+     "0,7 unidades, con el centro a 2,6 unidades del borde izquierdo del campo), mezclada en luz lineal hacia "
      "un rosa (255, 180, 200) de la misma luminancia relativa que el gris (0,58): solo el tono la separa "
-     "del fondo, y su tinte se pierde en el gris a más de media unidad de cualquier borde. La cruz de "
-     "fijación queda 3,35 unidades a su izquierda."},
+     "del fondo, y su tinte se pierde en el gris mucho antes de cualquier borde. La cruz de "
+     "fijación queda 1,7 unidades (el 28 % del ancho del campo) a su izquierda."},
 {80, "Como en la prueba de Mariotte: una cruz de fijación a la izquierda y un disco negro de 1 unidad de "
      "diámetro 7,33 unidades a su derecha, a la altura de la cruz. Mirada desde tres veces y media esa "
      "distancia, el disco queda a atan(1/3,5) = 15,9° del punto fijado, en medio de la mancha ciega del ojo "

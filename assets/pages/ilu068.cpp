@@ -15,13 +15,13 @@ namespace assets {
 namespace watercolour {
 
 // The figure's frame: the two shapes sit in it with a margin all round, where the tint can spread.
-constexpr double kFrameWidth = 11, kFrameHeight = 4.14;
+constexpr double kFrameWidth = 11.4, kFrameHeight = 4.3;
 
 // A rounded shape of about 2 kHalfWidth x 2 kHalfHeight units whose outline undulates in kWaves
 // small regular waves of kWave units, as in the figures of Pinna, Brelstaff and Spillmann (2001).
-constexpr double kHalfWidth = 2.28, kHalfHeight = 1.70;
-constexpr int kWaves = 54;
-constexpr double kWave = 0.045;
+constexpr double kHalfWidth = 2.45, kHalfHeight = 1.80;
+constexpr int kWaves = 42;
+constexpr double kWave = 0.065;
 QPolygonF wavyShape(QPointF centre)
 {
     constexpr int kPoints = 2560;
@@ -79,8 +79,8 @@ void ilu068(Page& page)
     using namespace watercolour;
     Figure f = page.figure(Arrangement::TextTop, kFrameWidth, kFrameHeight);
     // A dark purple and a light, saturated orange.
-    const QColor purple(88, 16, 120), orange(255, 176, 64);
-    constexpr double kLine = 0.066;  // each of the two lines, about 3.5 pixels at the reader's size
+    const QColor purple(88, 16, 120), orange(255, 176, 24);
+    constexpr double kLine = 0.076;  // each of the two lines, about 4 pixels at the reader's size
     // Left: purple outside, orange inside; right: the same shape, orange outside, purple inside.
     constexpr double kApart = kHalfWidth + 0.4;
     doubleLine(page, f, wavyShape(QPointF(-kApart, 0)), kLine, purple, orange);

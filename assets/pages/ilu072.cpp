@@ -10,8 +10,9 @@ namespace assets {
 
 void ilu072(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11, 4.4);
-    // Two chequerboards of 21 x 21 fine checks (about 10 pixels at the reader's size: the effect
+    // The boards fill the height left under the text, 11 checks apart.
+    Figure f = page.figure(Arrangement::TextTop, 10.6, 4.2);
+    // Two chequerboards of 21 x 21 fine checks (about 9 pixels at the reader's size: the effect
     // needs small checks) with a grey check in the middle. On the left it takes the place of a
     // black check: white along its four sides, black only at its corners. On the right, the other
     // way round.

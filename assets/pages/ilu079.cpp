@@ -14,23 +14,24 @@ void ilu079(Page& page)
     QImage img(240, 200, QImage::Format_RGB32);
     // A soft pink blotch on grey (200), blended in linear light towards a pink (255, 180, 200) of
     // the grey's own luminance, so that only its hue sets it apart and it fades the sooner. Its
-    // profile is a Gaussian of 0.7 units (40 pixels to the unit), centred 2.1 units from the field's
-    // right edge: the tint has faded into the grey half a unit before that edge, so the blotch is
+    // profile is a Gaussian of 0.7 units (40 pixels to the unit), centred 0.4 units left of the
+    // field's middle: the tint has faded into the grey well before every edge, so the blotch is
     // round and soft all round.
     auto linear = [](double v) { v /= 255; return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     auto srgb = [](double c) { return int(std::lround(255 * (c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055))); };
     const double grey = linear(200), pink[3] = {linear(255), linear(180), linear(200)};
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
-            const double d = std::hypot(x - 156.0, y - 100.0) / 28.0;
+            const double d = std::hypot(x - 104.0, y - 100.0) / 28.0;
             const double w = std::exp(-d * d);
             img.setPixel(x, y, qRgb(srgb(grey + w * (pink[0] - grey)), srgb(grey + w * (pink[1] - grey)),
                                     srgb(grey + w * (pink[2] - grey))));
         }
     f.image(QRectF(-3, -2.5, 6, 5), img);
-    // The cross well to the left of the blotch, 3.35 units from its centre.
-    f.bar(QPointF(-2.65, 0), QPointF(-2.25, 0), 0.05, Qt::black);
-    f.bar(QPointF(-2.45, -0.2), QPointF(-2.45, 0.2), 0.05, Qt::black);
+    // The cross to the left of the blotch, 1.7 units (28 % of the field's width) from its centre:
+    // near enough for the blotch to lie just outside the centre of gaze, where it fades soonest.
+    f.bar(QPointF(-2.3, 0), QPointF(-1.9, 0), 0.05, Qt::black);
+    f.bar(QPointF(-2.1, -0.2), QPointF(-2.1, 0.2), 0.05, Qt::black);
 }
 
 }  // namespace assets

@@ -135,8 +135,8 @@ TEST(MeasuredFigures, VibratingStripesAreNarrowAndOfOneLuminance)
 // Page 68: the watercolour effect. Each shape's outline is two thin lines of one width, a dark
 // purple and a light orange, side by side; the area they enclose is as white as the page. Both
 // lines cover the same area, and where the row through a shape's middle crosses them, each is
-// 2.5 to 6 pixels wide at the reader's size: lines of about 3.5 pixels, crossed there on the slope
-// of a wave, which lengthens the run by up to about half.
+// 2.5 to 7 pixels wide at the reader's size: lines of about 4 pixels, crossed there on the slope
+// of a wave, which lengthens the run by up to about three quarters.
 TEST(MeasuredFigures, WatercolourOutlinesAreTwoThinLinesOfOneWidthAroundWhite)
 {
     const QImage image = renderedPage(68);
@@ -171,7 +171,7 @@ TEST(MeasuredFigures, WatercolourOutlinesAreTwoThinLinesOfOneWidthAroundWhite)
         }
         for (const int run : {purpleRun, orangeRun}) {
             EXPECT_GE(run / readerPixel, 2.5) << side;
-            EXPECT_LE(run / readerPixel, 6.0) << side;
+            EXPECT_LE(run / readerPixel, 7.0) << side;
         }
     }
 }
