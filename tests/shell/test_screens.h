@@ -2,12 +2,10 @@
 // A small program with screens made for the tests, and a recorder of how it ends.
 
 #include "shell/program.h"
+#include "tests/support/scroll_bar_parts.h"
 
 #include <QApplication>
-#include <QScrollBar>
 #include <QString>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <vector>
 
 struct TestProgram {
@@ -27,18 +25,3 @@ inline void settle(int rounds = 3) {
         QApplication::processEvents();
 }
 
-// Where a part of a scroll bar is, as its style lays it out.
-inline QRect barPart(const QScrollBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider opt;
-    opt.initFrom(&bar);
-    opt.orientation = bar.orientation();
-    opt.minimum = bar.minimum();
-    opt.maximum = bar.maximum();
-    opt.sliderPosition = bar.sliderPosition();
-    opt.sliderValue = bar.value();
-    opt.singleStep = bar.singleStep();
-    opt.pageStep = bar.pageStep();
-    opt.upsideDown = false;
-    opt.subControls = QStyle::SC_All;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar);
-}

@@ -6,6 +6,7 @@
 #include "process.h"
 #include "shell/program.h"
 #include "shell/units.h"
+#include "tests/support/scroll_bar_parts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,30 +57,6 @@ void clickAt(QWidget& window, QPoint at) {
         hit = &window;
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window, at));
 }
-
-QStyleOptionSlider barOption(const QScrollBar& bar) {
-    QStyleOptionSlider opt;
-    opt.initFrom(&bar);
-    opt.subControls = QStyle::SC_All;
-    opt.activeSubControls = QStyle::SC_None;
-    opt.orientation = bar.orientation();
-    opt.minimum = bar.minimum();
-    opt.maximum = bar.maximum();
-    opt.sliderPosition = bar.sliderPosition();
-    opt.sliderValue = bar.value();
-    opt.singleStep = bar.singleStep();
-    opt.pageStep = bar.pageStep();
-    opt.upsideDown = bar.invertedAppearance();
-    if (bar.orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return opt;
-}
-
-QRect barPart(const QScrollBar& bar, QStyle::SubControl part) {
-    const QStyleOptionSlider opt = barOption(bar);
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar);
-}
-
 
 }  // namespace
 
