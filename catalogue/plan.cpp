@@ -164,7 +164,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "siga una de ellas con el puntero del ratón y volverá al punto de partida.\n\n"
  "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido, así que las "
  "filas diagonales de baldosas sí giran en espiral. Lo que engaña es que las líneas grises, que son "
- "círculos, parecen seguirlas: todas parecen inclinarse hacia el mismo lado, y la inclinación se acumula a lo "
+ "círculos, parecen seguirlas: todas se ven inclinadas hacia el mismo lado, y la inclinación se acumula a lo "
  "largo de la vuelta, como en la espiral de Fraser."},
 {32, "El papel de la línea gris", "", 0,
  "La ilusión del muro depende del mortero. Con una línea gris, de brillo intermedio entre el blanco y el "
@@ -209,7 +209,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Vitruvio, arquitecto romano del siglo I a. C., recomendaba corregir estos efectos.\n\n"
  "En el Partenón las ocho columnas de la fachada se estrechan hacia arriba con una ligera curva convexa, "
  "la éntasis, en lugar de una línea recta, y el suelo del templo se curva un poco hacia arriba en el centro. "
- "Estas curvas hacen que el templo se vea recto. "
+ "Según la explicación tradicional, estas curvas hacen que el templo se vea recto; hoy se discute si ese "
+ "era su propósito. "
  "En el dibujo las curvas están exageradas; la línea roja es recta."},
 {41, "¿Por qué engaña la ilusión de Müller-Lyer?", "Richard Gregory", 1963,
  "Una explicación muy conocida: las aletas se parecen a las esquinas de una casa. Las aletas abiertas "
@@ -221,8 +222,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "El ojo no mide: compara. A la izquierda agranda los ángulos agudos que forma la recta con la franja gris, "
  "y los dos tramos de la recta no parecen alineados. En el centro juzga el tamaño según la profundidad que "
  "cree ver: las dos barras rojas son iguales, pero la de arriba, que parece más lejana, se ve más larga. "
- "A la derecha compara cada línea con lo que la rodea, y las líneas grises, que son paralelas, parecen "
- "inclinadas.\n\n"
+ "A la derecha, el contraste entre las baldosas y el mortero gris desplaza en apariencia los bordes de cada "
+ "fila, y las líneas grises, que son paralelas, parecen inclinadas.\n\n"
  "Casi siempre esas comparaciones nos ayudan a ver bien el mundo. En estas figuras, dibujadas a propósito, "
  "nos llevan a error."},
 
@@ -268,7 +269,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {51, "El tridente imposible", "D. H. Schuster", 1964,
  "Por la izquierda tiene tres dientes redondos; por la derecha, dos brazos rectangulares. Las mismas "
  "seis líneas recorren la figura de un extremo a otro. Tape una mitad y cada parte tiene sentido; mire el conjunto y no lo tiene.\n\n"
- "Es el final de esta sección: el ojo acepta una lectura local aunque no encaje con el resto."},
+ "Con esta figura termina la sección. El ojo acepta una lectura local aunque no encaje con el resto."},
 
 // ---- Ilusiones de contraste (52-95): claridad, color y bordes ----
 {52, "Qué es una ilusión de contraste", "", 0,
@@ -287,7 +288,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {55, "Contraste simultáneo de color", "Michel Eugène Chevreul", 1839,
  "Los dos cuadrados pequeños tienen el mismo gris. El de la izquierda, sobre el fondo rojo, parece "
  "verdoso; el de la derecha, sobre el fondo verde, parece rosado. El gris, el rojo y el verde son igual "
- "de luminosos: solo cambia el tono. El dibujo se ve como a través de un papel de seda: ese velo blanco "
+ "de luminosos: solo cambia el color. El dibujo se ve como a través de un papel de seda: ese velo blanco "
  "refuerza el efecto.\n\n"
  "El químico Chevreul estudió este contraste en la manufactura de tapices de los Gobelinos, en París, "
  "donde dirigía el taller de tintes: llegaban quejas de que las lanas teñidas, sobre todo las negras, "
@@ -366,8 +367,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {72, "Ilusión del tablero de ajedrez", "Russell y Karen De Valois", 1988,
  "Las dos casillas grises son iguales. La de la izquierda ocupa el sitio de una casilla negra y toca el "
  "blanco por sus cuatro lados; la de la derecha, al revés. Aun así, la de la izquierda parece algo más "
- "clara, y no más oscura, como predice el contraste con sus lados.\n\n"
- "Una explicación: cada gris se compara con su diagonal, negra a la izquierda y blanca a la derecha."},
+ "clara, cuando el contraste con el blanco la haría más oscura. Una explicación: cada gris se compara con "
+ "las casillas de sus esquinas, negras a la izquierda y blancas a la derecha."},
 {73, "La luz viene de arriba", "Vilayanur S. Ramachandran", 1988,
  "Los discos de la izquierda parecen bultos y los de la derecha, hoyos. Son el mismo dibujo invertido.\n\n"
  "El ojo supone que la luz viene de arriba, como la del sol, y decide así qué está hundido y qué sobresale. "
@@ -387,7 +388,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {76, "Rojo y azul a distinta profundidad", "", 0,
  "Sobre fondo negro, a la mayoría de las personas los discos rojos les parecen más cercanos que los "
  "anillos azules que los rodean, como si flotaran delante de la pantalla. A algunas les ocurre al revés.\n\n"
- "Es la cromoestereopsis. El ojo desvía más la luz azul que la roja, y como la fóvea no está en el eje "
+ "Es la cromoestereopsis. El ojo refracta más la luz azul que la roja, y como la fóvea no está en el eje "
  "óptico del ojo, las imágenes roja y azul caen algo desplazadas en la retina, en sentidos opuestos en los "
  "dos ojos: el cerebro toma esa diferencia por una diferencia de distancia."},
 {77, "Colores que vibran", "", 0,
@@ -507,7 +508,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "También en la ilusión de la cascada, que veremos al final de esta sección, parece moverse lo que está quieto."},
 {99, "Agujero que se expande", "Akiyoshi Kitaoka", 0,
  "Mire el centro de la mancha negra. A la mayoría de las personas les parece que el agujero se "
- "agranda poco a poco, como si avanzaran hacia un túnel oscuro, aunque el dibujo está quieto.\n\n"
+ "agranda poco a poco, como si entraran en un túnel oscuro, aunque el dibujo está quieto.\n\n"
  "El borde difuminado del agujero y los anillos de puntos, cada vez más pequeños hacia el centro, "
  "imitan lo que vemos al entrar en un lugar oscuro. La figura es de Akiyoshi Kitaoka; en un estudio "
  "de 2022, Bruno Laeng, Shoaib Nabil y el propio Kitaoka comprobaron que, al mirarla, la pupila se "
@@ -551,7 +552,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
  "Son dos espirales en espejo: al pulsar “girar”, giran en sentidos contrarios y ambas parecen crecer.\n\n"
- "Gire las dos, mire una de ellas medio minuto y pulse “parar”: parecerá encogerse."},
+ "Gire las dos, mire una de ellas medio minuto y pulse su “parar”: parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
  "crecer. Después mire la figura de triángulos de colores de la derecha: aunque está quieta, parecerá "
@@ -564,14 +565,14 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 
 // ---- Postimagen (110-117) ----
 {110, "Postimagen de movimiento", "", 0,
- "La cascada de la página anterior deja una huella: una postimagen de movimiento. "
+ "La cascada de rayas de la página anterior deja una huella: una postimagen de movimiento. "
  "Después de mirar un movimiento largo rato, lo quieto parece moverse al revés.\n\n"
  "Pruébelo: vuelva a la página anterior, pulse “animar” y mire el cuadrado rojo medio minuto con las "
  "rayas en marcha. Después pulse “>>” y mire el cuadrado rojo del panel de la derecha: las rayas, "
  "quietas, parecen subir."},
 {111, "La postimagen", "", 0,
- "Una postimagen es una imagen que seguimos viendo después de dejar de mirar una figura. "
- "Aparece sobre lo que miramos después, por ejemplo una pared blanca.\n\n"
+ "Una postimagen es lo que seguimos viendo después de dejar de mirar una figura: un movimiento, como en "
+ "la página anterior, o una imagen, que aparece sobre lo que miramos después, por ejemplo una pared blanca.\n\n"
  "Pruébelo: mire el punto del cuadrado rojo durante treinta segundos y después el del recuadro blanco: "
  "verá un cuadrado verde azulado.\n\n"
  "Se produce porque las células de la retina se cansan con el estímulo y tardan en recuperarse."},
@@ -604,7 +605,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "una mano cercana. La imagen en la retina no cambia: el ojo la sitúa a la distancia de la superficie que mira.\n\n"
  "Pruébelo: mire el punto del disco rojo durante treinta segundos; después mire la palma de su mano "
  "y luego una pared lejana. El disco verde azulado que verá será pequeño en la mano y grande en la pared.\n\n"
- "Esta es la última página. Pulse “Índice” para volver a las familias."},
+ "Aquí termina el atlas: pulse “Índice” para volver a las familias."},
 }};
 // clang-format on
 
