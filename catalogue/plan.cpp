@@ -888,9 +888,10 @@ constexpr Construction kConstructions[] = {
      "más clara (gris 100) que la izquierda (gris 60). "
      "A es una casilla oscura al descubierto y B una clara en plena sombra: 200 × 0,6 = 120, el mismo gris "
      "que A (una prueba lo mide en la página dibujada). El tablero ocupa más de la mitad del ancho de la página."},
-{72, "Ilusión del tablero (De Valois y De Valois, 1988): dos tableros de 21 × 21 casillas blancas y negras de "
-     "unos 9 píxeles al tamaño de lectura (el efecto pide casillas pequeñas), separados por el ancho de 11 casillas; cada "
-     "tablero ocupa todo el alto libre bajo el texto. En la casilla central, el "
+{72, "Ilusión del tablero (De Valois y De Valois, 1988): dos tableros de 19 × 19 casillas blancas y negras de "
+     "unos 9 píxeles al tamaño de lectura (el efecto pide casillas pequeñas), separados por el ancho de 13 casillas; cada "
+     "tablero ocupa casi todo el alto libre bajo el texto, algo por encima del centro para quedar lejos de «continúa». "
+     "En la casilla central, el "
      "mismo gris (128): a la izquierda en el sitio de una casilla negra, a la derecha en el de una blanca "
      "(una prueba mide que los dos grises son iguales)."},
 {75, "Escena iluminada por suma de dos luces, calculada en luz lineal: una lámpara roja delante a la "
