@@ -883,8 +883,10 @@ constexpr Construction kConstructions[] = {
 {71, "Tablero de 7 × 7 casillas visto desde arriba y de lado, sobre una losa; casillas oscuras de gris 120 y "
      "claras de gris 200. Un cilindro verde de radio 0,8 casillas, iluminado desde arriba a la derecha, "
      "proyecta sobre el suelo una sombra en banda de extremos redondeados, de 3,9 casillas de largo, hacia "
-     "abajo a la izquierda, con borde suave que se ensancha al alejarse del pie; en la sombra plena la luz "
-     "se reduce a 0,6. La misma luz da al cilindro su lado claro a la derecha y a la losa su cara derecha "
+     "abajo a la izquierda; bajo una luz amplia, la banda se ensancha al alejarse del pie, del ancho del "
+     "cilindro (1,6 casillas) a vez y media ese ancho (2,4 casillas) a 2 casillas del pie, con borde suave "
+     "que también se ensancha; en la sombra plena la luz se reduce a 0,6 y B y sus cuatro vecinas quedan "
+     "dentro de ella. La misma luz da al cilindro su lado claro a la derecha y a la losa su cara derecha "
      "más clara (gris 100) que la izquierda (gris 60). "
      "A es una casilla oscura al descubierto y B una clara en plena sombra: 200 × 0,6 = 120, el mismo gris "
      "que A (una prueba lo mide en la página dibujada). El tablero ocupa más de la mitad del ancho de la página."},
