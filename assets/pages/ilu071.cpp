@@ -24,14 +24,18 @@ constexpr double kShadowDim = 0.6;  // a light square in the full shadow: 200 x 
 
 // The cylinder stands on the middle of square (5, 4), its radius 0.8 squares. The light comes from
 // high up on the right and behind, so the cylinder casts its shadow across the floor, down to the
-// left in the picture: the shadow of a standing cylinder is the band between its foot and the
-// outline of its top laid on the floor, a band with rounded ends. B = (2, 5) lies inside it.
+// left in the picture: a band with rounded ends from its foot to the outline of its top laid on the
+// floor. The light is broad, a bright sky more than a lamp, so the band widens away from the foot,
+// from the cylinder's own width to one and a half times it, and B = (2, 5) and the squares around
+// it lie well inside the full shadow.
 const QPointF kFoot(5.5, 4.5);
 // A is a dark square in the open, B a light one in the full shadow.
 const QPointF kSquareA(3, 1), kSquareB(2, 5);
 constexpr double kRadius = 0.8;
 const QPointF kShadowDir = QPointF(-1, 0.33) / std::hypot(1.0, 0.33);
 constexpr double kShadowLength = 3.9;  // from the foot to the centre of the top's shadow
+constexpr double kWidening = 1.5;      // the band's width far from the foot, against the cylinder's
+constexpr double kWidenOver = 2.0;     // the distance from the foot over which the band widens
 constexpr double kPenumbra = 0.55;     // width of the soft edge, outwards from the band's edge
 
 double smooth(double x) { x = std::clamp(x, 0.0, 1.0); return x * x * (3 - 2 * x); }
@@ -42,9 +46,10 @@ double light(double s, double t)
     const QPointF d(s - kFoot.x(), t - kFoot.y());
     const double along = std::clamp(d.x() * kShadowDir.x() + d.y() * kShadowDir.y(), 0.0, kShadowLength);
     const double distance = std::hypot(d.x() - along * kShadowDir.x(), d.y() - along * kShadowDir.y());
-    // The soft edge widens a little with the distance from the foot, as the penumbra of a real shadow.
+    // The band and its soft edge widen with the distance from the foot, as a real shadow under a broad light.
+    const double half = kRadius * (1 + (kWidening - 1) * smooth(along / kWidenOver));
     const double soft = kPenumbra * (0.5 + along / kShadowLength);
-    const double inside = 1 - smooth((distance - (kRadius - 0.05)) / soft);
+    const double inside = 1 - smooth((distance - (half - 0.05)) / soft);
     return 1 - (1 - kShadowDim) * inside;
 }
 

@@ -10,16 +10,17 @@ namespace assets {
 
 void ilu072(Page& page)
 {
-    // The boards fill the height left under the text, 11 checks apart.
+    // The figure's box fills the height left under the text; the boards, a little smaller, stand
+    // 13 checks apart and a little above the box's middle, so that they end well clear of "continúa".
     Figure f = page.figure(Arrangement::TextTop, 10.6, 4.2);
-    // Two chequerboards of 21 x 21 fine checks (about 9 pixels at the reader's size: the effect
+    // Two chequerboards of 19 x 19 fine checks (about 9 pixels at the reader's size: the effect
     // needs small checks) with a grey check in the middle. On the left it takes the place of a
     // black check: white along its four sides, black only at its corners. On the right, the other
     // way round.
-    constexpr int kChecks = 21, kMiddle = kChecks / 2;
-    const double cell = 0.2, board = kChecks * cell;
+    constexpr int kChecks = 19, kMiddle = kChecks / 2;
+    const double cell = 0.2, board = kChecks * cell, margin = 0.2, lift = 0.1;
     for (int side = 0; side < 2; ++side) {
-        const QPointF corner(side == 0 ? -5.3 : 5.3 - board, -board / 2);
+        const QPointF corner(side == 0 ? -5.3 + margin : 5.3 - margin - board, -board / 2 - lift);
         page.pen(QColor(0x90, 0x90, 0x90), 0);
         page.brush(side == 0 ? Qt::white : Qt::black);
         f.rect(QRectF(corner, QSizeF(board, board)));
