@@ -1002,9 +1002,12 @@ constexpr Construction kConstructions[] = {
      "forma y colores sobre el mismo pardo de fondo, también sobre el cuerpo, con los cuatro pardos "
      "repartidos por igual; un 80 % de las del ala derecha se repite en espejo en la izquierda, encima "
      "de las propias de esta. Las manchas de la corteza y las suyas cruzan su borde, que no tiene "
-     "contorno; solo una sombra difusa, una banda continua de unos cuatro píxeles (con la página a 632 de "
-     "ancho) trazada sobre las manchas, un 20 % más oscura que el pardo de fondo en su centro (112, 98, 77) "
-     "y un 12 % en sus bordes (123, 107, 84), corre bajo el borde inferior de las alas posteriores. Tiene "
+     "contorno; solo una sombra difusa, como la de una luz desde arriba: la silueta de la mariposa "
+     "desplazada hacia abajo, menos la propia mariposa, en cuatro bandas anidadas (desplazamientos de 1,5, "
+     "2,5, 3,5 y 4,5 píxeles con la página a 632 de ancho) que oscurecen la corteza un 10 %, 7,5 %, 5 % y "
+     "2,5 %: dentro de ellas se vuelven a pintar el fondo y las manchas, oscurecidos, de modo que la textura "
+     "sigue a través de la sombra, que corre como una sola región bajo el borde inferior de las alas "
+     "posteriores y el abdomen, sin línea. Tiene "
      "la cabeza hacia arriba. Su centro está 0,65 unidades a la derecha del centro de la corteza "
      "y 0,35 por debajo. A la izquierda, a 0,3 de la corteza, la misma mariposa recortada sobre un cielo liso de 3,4 × 3,8 unidades."},
 {94, "Tablero de 16 × 14 casillas cuadradas blancas y negras de 0,375 unidades, 6 × 5,25 en "
@@ -1100,10 +1103,11 @@ constexpr Construction kConstructions[] = {
       "un recuadro blanco del mismo tamaño con un punto negro. Sus complementarios dan la bandera de Francia: "
       "azul, blanco y rojo."},
 {117, "Ley de Emmert (1881): el tamaño aparente de una postimagen es proporcional a la distancia a la que "
-      "se proyecta. Vista de lado: el ojo, una mano a 2,5 unidades de la pupila y una pared a 8,8; las dos "
+      "se proyecta. Vista de lado: el ojo, una mano a unas 3,3 unidades de la pupila y una pared a unas 10,9 (la "
+      "pared en el margen derecho del texto); las dos "
       "visuales forman un mismo cono, y la postimagen verde azulada, en la cara de cada superficie que mira "
       "al ojo, ocupa el cono a esa distancia (en la pared, unas 3,4 veces más alta que en la mano). A la "
-      "izquierda, en su propio marco de 2,7 × 3,2 unidades, el estímulo: un disco rojo de 2,3 unidades "
+      "izquierda, en su propio marco de 2,7 × 3,2 unidades que empieza en el margen del texto, el estímulo: un disco rojo de 2,3 unidades "
       "(unos 90 píxeles con la página a 632 de ancho) con un punto negro de fijación. El esquema mide 3,1 unidades de alto."},
 
 {0, ""},  // end of the table

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <QPainterPath>
+
 #include "figure.h"
 #include "layout.h"
 #include "pages.h"
@@ -23,11 +25,13 @@ constexpr double kDown = 1.8, kAcross = 0.72;
 // The share of the right wing's blotches repeated on the left: a real moth's wings mirror each
 // other, and that symmetry is what lets a patient eye find it on the bark.
 constexpr double kMirrored = 0.8;
-// The soft shadow under the resting moth's hindwings, from its core outwards: 20 %, 16 % and 12 %
-// darker than the ground, in bands 3, 4 and 5 pixels wide at the reader's size (a pixel is about
-// 10 logical units), its middle 2 pixels out from the wing's edge.
-const QColor kShadowCore(0x70, 0x62, 0x4D), kShadowMid(0x76, 0x66, 0x51), kShadowRim(0x7B, 0x6B, 0x54);
-constexpr double kShadowWidths[] = {5, 4, 3}, kShadowOut = 2;
+// The soft shadow under the resting moth, lit from above: its silhouette moved down, less the moth
+// itself, in nested bands from the widest and faintest to the narrowest and darkest, so that the
+// bark just below the wings' lower edges is 10 % darker and the shadow fades to nothing over the next
+// three pixels at the reader's size (a pixel is 10 logical units down). Within each band the bark
+// is drawn again, ground and blotches darkened, so its texture runs on through the shadow.
+constexpr double kShadowDrops[] = {4.5, 3.5, 2.5, 1.5};
+constexpr double kShadowDarkening[] = {0.025, 0.05, 0.075, 0.10};
 constexpr unsigned kMothSeed = 3;  // a moth whose colours come out in the bark's shares
 
 struct Blotch {
@@ -89,6 +93,11 @@ private:
     int left_ = 0;
 };
 
+QColor darkened(const QColor& c, double by)
+{
+    return QColor::fromRgbF(float(c.redF() * (1 - by)), float(c.greenF() * (1 - by)), float(c.blueF() * (1 - by)));
+}
+
 bool inside(const QRectF& box, const Blotch& b)
 {
     return box.contains(b.at - QPointF(b.rx, b.ry)) && box.contains(b.at + QPointF(b.rx, b.ry));
@@ -107,9 +116,6 @@ const QPointF kHalfMoth[] = {
 // the wings and the root of the hindwing at the abdomen.
 constexpr int kCorners[] = {2, 11, 18};
 constexpr double kMothScale = 0.86;
-// The hindwings' lower edge, from the outer corner to the abdomen: where the resting moth casts a
-// soft shadow on the bark (indices into kHalfMoth).
-constexpr int kLowerEdgeFirst = 13, kLowerEdgeLast = 18;
 // Points of the smooth outline between two of kHalfMoth: at the reader's size, steps of a pixel or two.
 constexpr int kSteps = 10;
 
@@ -233,30 +239,45 @@ void ilu092(Page& page)
     f.rect(trunk);
     const QPointF hideAt(2.5, 0.35);
     const QPolygonF hidden = wings.translated(hideAt);
-    for (const Blotch& b : scatter(rnd, trunk, [&](const Blotch& b) {
-             return inside(trunk, b) && !hidden.containsPoint(b.at, Qt::OddEvenFill);
-         })) {
+    std::vector<Blotch> bark = scatter(rnd, trunk, [&](const Blotch& b) {
+        return inside(trunk, b) && !hidden.containsPoint(b.at, Qt::OddEvenFill);
+    });
+    for (Blotch& b : bark) {
         page.fillOnly(b.color);
         f.ellipse(b.at, b.rx, b.ry);
     }
     drawSpots(hideAt);
-    // A soft shadow along the hindwings' lower edge, over the blotches of bark and moth alike, so
-    // that nothing breaks it: one band about four pixels wide, darkest in its middle and fading at
-    // both rims, a darkening rather than a line, that a searching eye can follow.
-    const double px = 10 / f.unit();
-    const QPolygonF half = smoothHalfMoth();
-    const QColor shades[] = {kShadowRim, kShadowMid, kShadowCore};
-    for (const double side : {1.0, -1.0}) {
-        QPolygonF edge;
-        for (int i = kLowerEdgeFirst * kSteps; i <= kLowerEdgeLast * kSteps; ++i) {
-            // Out from the wing, square to its edge (the half outline runs towards the abdomen).
-            const QPointF d = half[i + 1] - half[i - 1];
-            const QPointF out = QPointF(d.y(), -d.x()) / std::hypot(d.x(), d.y());
-            const QPointF p = half[i] * kMothScale + out * kShadowOut * px;
-            edge << hideAt + QPointF(side * p.x(), p.y());
+    for (Blotch b : mothSpots) {
+        b.at += hideAt;
+        bark.push_back(b);
+    }
+    // The shadow: each band is the bark drawn again inside it, darker (paths in logical units,
+    // which Qt flattens finely enough).
+    const auto ellipseOf = [&](const Blotch& b) {
+        return QRectF(f.at(b.at - QPointF(b.rx, b.ry)), f.at(b.at + QPointF(b.rx, b.ry))).normalized();
+    };
+    const auto fill = [&](const QPainterPath& path, const QColor& colour) {
+        const QList<QPolygonF> pieces = path.simplified().toFillPolygons();
+        if (pieces.isEmpty())
+            return;
+        page.fillOnly(colour);
+        page.evenOddShape(pieces);
+    };
+    QPainterPath moth;
+    moth.addPolygon(f.map(hidden));
+    moth.closeSubpath();
+    for (int k = 0; k < int(std::size(kShadowDrops)); ++k) {
+        const QPainterPath band = moth.translated(0, kShadowDrops[k] * 10).subtracted(moth);
+        const QRectF reach = band.boundingRect();
+        fill(band, darkened(kGround, kShadowDarkening[k]));
+        for (const Blotch& b : bark) {
+            const QRectF e = ellipseOf(b);
+            if (!e.intersects(reach))
+                continue;
+            QPainterPath blotch;
+            blotch.addEllipse(e);
+            fill(blotch.intersected(band), darkened(b.color, kShadowDarkening[k]));
         }
-        for (int k = 0; k < 3; ++k)
-            f.polylineStroke(edge, kShadowWidths[k] * px, shades[k]);
     }
 }
 

@@ -1,9 +1,11 @@
-// Page 115: colour in a grey picture: stare at the dot of the coloured picture, then at the grey one.
+// Page 115: colour in a grey picture: stare at the dot of the coloured picture, then at the grey one
+// (the arrow between them, as on the other afterimage pages).
 
 #include <cmath>
 
 #include "figure.h"
 #include "layout.h"
+#include "motifs.h"
 #include "pages.h"
 
 namespace assets {
@@ -34,6 +36,7 @@ void ilu115(Page& page)
     };
     scene(-6, false);
     scene(1, true);
+    motif::afterimageArrow(f);
 }
 
 }  // namespace assets
