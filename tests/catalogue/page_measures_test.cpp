@@ -57,7 +57,7 @@ TEST(PageMeasures, PatchesThatLookDifferentAreAlike)
         {59, "a grey bar on a black stripe and one on a white stripe", {1917, 2775}, {3851, 2857}},
         {70, "an orange bar among yellow stripes and one among blue stripes", {1652, 2345}, {4116, 2345}},
         {71, "square A in the open and square B in the shadow", {4389, 3128}, {3380, 2663}},
-        {72, "the grey check in a black check's place and the one in a white check's", {1418, 2886}, {4346, 2886}},
+        {72, "the grey check in a black check's place and the one in a white check's", {1361, 2841}, {4403, 2841}},
     };
     for (const auto& c : cases) {
         const auto a = patch(c.page, c.a), b = patch(c.page, c.b);
