@@ -731,13 +731,14 @@ constexpr Construction kConstructions[] = {
      "nunca menos de 0,022 unidades (un píxel a tamaño de lectura), también alrededor del primer y del último "
      "anillo. Cada anillo está girado media baldosa más que el anterior, siempre en el mismo sentido (el "
      "desplazamiento de medio ladrillo del muro de la cafetería, sin alternar)."},
-{32, "Tres paneles de 4 unidades de ancho, centrados en un mismo eje horizontal, de baldosas negras y blancas alternas "
+{32, "Tres paneles con un campo de 4 unidades de ancho, centrados en un mismo eje horizontal y separados por 0,35 unidades, de baldosas negras y blancas alternas "
      "iguales en los tres (0,4 unidades de ancho por 0,36 de alto, casi cuadradas), diez por hilera, cada "
      "hilera desplazada media baldosa respecto de la anterior: nueve hileras con mortero gris medio (136) de "
      "0,036 unidades (un décimo del alto de una hilera) en un panel de 3,6 unidades de alto; nueve hileras "
      "con mortero negro del mismo grosor, del mismo tamaño; y siete hileras con mortero gris de 0,16 unidades "
      "(casi la mitad del alto de una hilera), en un panel de 3,8 unidades de alto. Cada panel lleva "
-     "alrededor un marco de su propio mortero, del mismo grosor, como el muro de la página 30. Los tres "
+     "alrededor un marco de su propio mortero, del mismo grosor, fuera del campo de baldosas, de modo que cada "
+     "hilera empieza y acaba en una baldosa entera o en media baldosa, como el muro de la página 30. Los tres "
      "rótulos van en una misma línea, debajo del panel más alto."},
 {35, "Siete puntos negros de radio 0,13 en una recta horizontal, a 1,7 unidades uno de otro; cada uno dentro "
      "de un anillo azul de radio interior 0,62 y exterior 0,70, con el centro 0,55 radios interiores (0,34) "
