@@ -38,7 +38,11 @@ void ebbinghaus(Figure& f, QPointF centre, double centreRadius, int count, doubl
 void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double mortar, const QColor& mortarColour,
               double shift, bool framed)
 {
-    const double tile = units.width() / tilesPerRow;
+    // A frame lies outside the field of tiles, so that every course starts and ends on a whole or
+    // a half tile, never on a sliver the frame leaves of one.
+    const double left = units.left() + (framed ? mortar : 0), right = units.right() - (framed ? mortar : 0);
+    const double tile = (right - left) / tilesPerRow;
+    const double reach = framed ? mortar / 2 : 0;  // the end tiles run under the frame, as under the mortar
     const int lines = framed ? rows + 1 : rows - 1;
     const double course = (units.height() - mortar * lines) / rows;
     const double top = units.top() + (framed ? mortar : 0);
@@ -53,10 +57,11 @@ void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double 
         const double y1 = r + 1 < rows || framed ? y + course + mortar / 2 : y + course;
         const double offset = (r % 2) * shift * tile;
         for (int t = -1; t <= tilesPerRow; t += 2) {
-            const double x0 = std::max(units.left(), units.left() + t * tile + offset);
-            const double x1 = std::min(units.right(), units.left() + (t + 1) * tile + offset);
-            if (x1 > x0)
-                f.rect(QRectF(x0, y0, x1 - x0, y1 - y0));
+            const double a = left + t * tile + offset, b = a + tile, eps = tile * 1e-6;
+            if (b <= left + eps || a >= right - eps)
+                continue;
+            const double x0 = a <= left + eps ? left - reach : a, x1 = b >= right - eps ? right + reach : b;
+            f.rect(QRectF(x0, y0, x1 - x0, y1 - y0));
         }
     }
     f.canvas().fillOnly(mortarColour);

@@ -30,7 +30,7 @@ void ebbinghaus(Figure& f, QPointF centre, double centreRadius, int count, doubl
 
 // A wall of `rows` courses of black and white tiles with mortar lines of `mortar` thickness in
 // `mortarColour`; every other course is shifted by `shift` tiles. A `framed` wall has a mortar line
-// all round it as well, so that its white tiles do not run into the page.
+// all round it as well, outside the tiles, so that its white tiles do not run into the page.
 void cafeWall(Figure& f, const QRectF& units, int rows, int tilesPerRow, double mortar, const QColor& mortarColour,
               double shift, bool framed = false);
 

@@ -660,21 +660,7 @@ TEST(MeasuredFigures, SummaryFiguresAreOfOneHeightAndTheirPartsMeasureAsTheTextS
     // The band under the text and above "continúa".
     const int y0 = image.height() * 52 / 100, y1 = image.height() * 90 / 100;
     auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 235; };
-    std::vector<QRect> figures;
-    for (int x = 0; x < image.width(); ++x) {
-        QRect box;
-        for (; x < image.width(); ++x) {
-            QRect column;
-            for (int y = y0; y < y1; ++y)
-                if (ink(x, y))
-                    column |= QRect(x, y, 1, 1);
-            if (column.isEmpty())
-                break;
-            box |= column;
-        }
-        if (box.width() > 50)
-            figures.push_back(box);
-    }
+    const std::vector<QRect> figures = rendered::figuresSideBySide(image, y0, y1, ink, 50);
     ASSERT_EQ(figures.size(), 3u) << "three figures side by side";
     for (const QRect& box : figures)
         EXPECT_NEAR(box.height(), figures[1].height(), 0.04 * figures[1].height())

@@ -271,6 +271,75 @@ TEST(PageMeasures, CafeWallDiffersFromMunsterbergOnlyInTheMortar)
     EXPECT_GT(greyMortar, 20) << "page 30's mortar is not grey where page 29's is black";
 }
 
+// The framed café walls: the frame lies outside the field of tiles, so that every course starts and
+// ends on a whole or a half tile, never on a sliver of one that the frame leaves. Each wall is found
+// as a run of inked columns under the text; along each course, every white run (and every black one
+// where the frame is not black itself) is at least half as wide as the commonest run, a whole tile.
+TEST(PageMeasures, FramedCafeWallsEndOnWholeOrHalfTiles)
+{
+    const struct {
+        int page;
+        int walls;
+    } cases[] = {{32, 3}, {29, 1}, {30, 1}};
+    for (const auto& c : cases) {
+        const QImage& image = rendered(c.page);
+        const int top = image.height() * 45 / 100, bottom = image.height() * 88 / 100;
+        auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 235; };
+        const std::vector<QRect> walls = rendered::figuresSideBySide(image, top, bottom, ink, 100, (bottom - top) / 3);
+        ASSERT_EQ(int(walls.size()), c.walls) << "page " << c.page;
+        for (QRect wall : walls) {
+            // Up and down the frame at its left: the text above may share the wall's columns.
+            const int x = wall.left() + 1;
+            int y = wall.center().y();
+            while (ink(x, y - 1))
+                --y;
+            wall.setTop(y);
+            for (y = wall.center().y(); ink(x, y + 1);)
+                ++y;
+            wall.setBottom(y);
+            const bool blackFrame = qGray(image.pixel(wall.left() + 1, wall.center().y())) < 30;
+            // The runs of pure black (false) and pure white (true) along each course.
+            std::vector<std::pair<int, std::vector<std::pair<bool, int>>>> courses;  // by row
+            std::map<int, int> widths;
+            for (int y = wall.top(); y <= wall.bottom(); ++y) {
+                std::vector<std::pair<bool, int>> runs;
+                int whites = 0, blacks = 0;
+                for (int x = wall.left(); x <= wall.right();) {
+                    const int g = qGray(image.pixel(x, y));
+                    const bool white = g > 225, black = g < 30;
+                    int end = x + 1;
+                    while (end <= wall.right() && (white || black)
+                           && (qGray(image.pixel(end, y)) > 225) == white && (qGray(image.pixel(end, y)) < 30) == black)
+                        ++end;
+                    if (white || black)
+                        runs.emplace_back(white, end - x);
+                    whites += white;
+                    blacks += black;
+                    x = end;
+                }
+                if (whites < 3 || blacks < 3)
+                    continue;  // a line of mortar, or the anti-aliased edge of a course or of the wall
+                if (blackFrame) {  // the frame's black merges with the end tiles
+                    runs.erase(runs.begin());
+                    runs.pop_back();
+                }
+                for (const auto& [white, width] : runs)
+                    ++widths[width];
+                courses.emplace_back(y, runs);
+            }
+            ASSERT_GT(courses.size(), 50u) << "page " << c.page << ": no courses in the wall at " << wall.left();
+            const int tile = std::max_element(widths.begin(), widths.end(), [](const auto& a, const auto& b) {
+                                 return a.second < b.second;
+                             })->first;
+            for (const auto& [row, runs] : courses)
+                for (const auto& [white, width] : runs)
+                    EXPECT_GE(width, tile / 2 - 2) << "page " << c.page << ", row " << row << ": a "
+                                                   << (white ? "white" : "black") << " sliver " << width
+                                                   << " pixels wide, against tiles of " << tile;
+        }
+    }
+}
+
 // Page 38: in every gap the row of wedges starts with a wedge flush with the bars' left end, so
 // that no white sliver opens between the end of the bars and the first wedge, and ends with a
 // wedge whose long side reaches the bars' right end.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "assets/drawings.h"
 #include "metafile/wmf.h"
@@ -34,6 +35,29 @@ inline QImage drawing(const QByteArray& bytes, QSize size, bool antialiased, con
 inline QImage page(int number, QSize size, bool antialiased = true)
 {
     return drawing(assets::drawing(pageName(number)), size, antialiased, pageName(number));
+}
+
+// The figures that stand side by side between rows `top` and `bottom`: runs of columns wider than
+// `minWidth` in each of which `ink` takes pixels spanning at least `minHeight` rows, as their boxes.
+template <typename Ink>
+std::vector<QRect> figuresSideBySide(const QImage& image, int top, int bottom, Ink ink, int minWidth, int minHeight = 1)
+{
+    std::vector<QRect> figures;
+    for (int x = 0; x < image.width(); ++x) {
+        QRect box;
+        for (; x < image.width(); ++x) {
+            QRect column;
+            for (int y = top; y < bottom; ++y)
+                if (ink(x, y))
+                    column |= QRect(x, y, 1, 1);
+            if (column.height() < minHeight)
+                break;
+            box |= column;
+        }
+        if (box.width() > minWidth)
+            figures.push_back(box);
+    }
+    return figures;
 }
 
 }  // namespace rendered
