@@ -288,11 +288,9 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {55, "Contraste simultáneo de color", "Michel Eugène Chevreul", 1839,
  "Los dos cuadrados pequeños tienen el mismo gris. El de la izquierda, sobre el fondo rojo, parece "
  "verdoso; el de la derecha, sobre el fondo verde, parece rosado. El gris, el rojo y el verde son igual "
- "de luminosos: solo cambia el color. El dibujo se ve como a través de un papel de seda: ese velo blanco "
- "refuerza el efecto.\n\n"
- "El químico Chevreul estudió este contraste en la manufactura de tapices de los Gobelinos, en París, "
- "donde dirigía el taller de tintes: llegaban quejas de que las lanas teñidas, sobre todo las negras, "
- "salían apagadas; Chevreul vio que el defecto no estaba en el tinte sino en los colores vecinos."},
+ "de luminosos: solo cambia el color. Un velo blanco, como de papel de seda, refuerza el efecto.\n\n"
+ "Chevreul lo estudió en los tapices de los Gobelinos, en París, donde dirigía los tintes: "
+ "las lanas negras parecían apagadas, y el defecto no estaba en el tinte sino en los colores vecinos."},
 {56, "Colores y grises", "", 0,
  "Las ilusiones de contraste no solamente se dan entre blanco y negro. En este ejercicio se puede "
  "visualizar la percepción de brillo de cuadros de un cierto color variando el brillo de las bandas grises."},
