@@ -709,7 +709,7 @@ constexpr Construction kConstructions[] = {
      "grueso, a 35° de la vertical, interrumpida por una franja de 1,4 unidades de la que solo se dibujan "
      "trozos de sus bordes, de 1,5 unidades. A la izquierda, los trozos que forman ángulos agudos con la "
      "línea (el borde izquierdo por debajo de ella, el derecho por encima); a la derecha, los que forman "
-     "ángulos obtusos. Cada tramo de línea se extiende 1,1 unidades a un lado de la franja, y en las dos "
+     "ángulos obtusos. Cada tramo de línea se extiende 2 unidades (en horizontal) a un lado de la franja, como en la página 26, y en las dos "
      "variantes el tramo derecho es la prolongación exacta del izquierdo. Los centros de las dos variantes "
      "están a 8,5 unidades uno de otro: el espacio entre ellas (4,9 unidades) es más de tres veces el ancho "
      "de la franja."},
