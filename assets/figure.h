@@ -31,6 +31,11 @@ public:
     QPointF at(QPointF p) const { return centre_ + QPointF(p.x() * unit_ * kSquareX, p.y() * unit_); }
     QPolygonF map(const QPolygonF& points) const;
     double unit() const { return unit_; }
+    // The same figure `factor` times as large, with the point `fixed` (in units) where it was.
+    Figure scaled(double factor, QPointF fixed) const
+    {
+        return Figure(c_, at(fixed) - QPointF(fixed.x() * kSquareX, fixed.y()) * unit_ * factor, unit_ * factor);
+    }
     Canvas& canvas() { return c_; }
 
     void line(QPointF a, QPointF b) { c_.line(at(a), at(b)); }

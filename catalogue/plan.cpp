@@ -696,7 +696,7 @@ constexpr Construction kConstructions[] = {
      "y 0,26 de grueso, a 0,39 de distancia entre ejes (0,13 de gris entre cuerdas vecinas), sobre un fondo gris medio (128) de 12 × 4,6 "
      "unidades. Cada cuerda alterna hebras negras y blancas de 0,26 unidades a lo largo de la cuerda, cuyos "
      "bordes forman con ella un ángulo pequeño, de 27° (cada hebra se desplaza dos grosores de cuerda "
-     "de un borde al otro); las cuerdas vecinas, con la inclinación contraria. La figura ocupa el 95 % de su espacio bajo el texto."},
+     "de un borde al otro); las cuerdas vecinas, con la inclinación contraria. La figura ocupa el 90 % del alto de su espacio bajo el texto, arrimada a su borde superior, y acaba bien por encima de «continúa»."},
 {26, "Una línea oblicua de 0,09 unidades de grueso que cruza muy inclinada, a 35° de la vertical (sube "
      "1,43 unidades por cada una hacia la derecha), por detrás de una franja gris (176) vertical de 1,4 "
      "unidades de ancho y 7,6 de alto; cuanto más agudo es el ángulo entre línea y franja, mayor es la "
@@ -708,14 +708,14 @@ constexpr Construction kConstructions[] = {
      "grueso, a 35° de la vertical, interrumpida por una franja de 1,4 unidades de la que solo se dibujan "
      "trozos de sus bordes, de 1,5 unidades. A la izquierda, los trozos que forman ángulos agudos con la "
      "línea (el borde izquierdo por debajo de ella, el derecho por encima); a la derecha, los que forman "
-     "ángulos obtusos. Cada tramo de línea se extiende 1,1 unidades a un lado de la franja, y en las dos "
+     "ángulos obtusos. Cada tramo de línea se extiende 2 unidades (en horizontal) a un lado de la franja, como en la página 26, y en las dos "
      "variantes el tramo derecho es la prolongación exacta del izquierdo. Los centros de las dos variantes "
      "están a 8,5 unidades uno de otro: el espacio entre ellas (4,9 unidades) es más de tres veces el ancho "
      "de la franja."},
 {29, "Tablero de 11,6 × 5 unidades: seis filas de doce baldosas de 0,97 unidades de ancho, negras y "
      "blancas alternas, cada fila desplazada media baldosa respecto de la anterior. Líneas de mortero "
      "negras de 0,06 unidades entre las filas, y un marco del mismo grosor alrededor del tablero (encima "
-     "de la primera fila, debajo de la última y a los dos lados)."},
+     "de la primera fila, debajo de la última y a los dos lados). El tablero mide el 95 % de lo que cabe en su espacio bajo el texto, con el borde superior en el mismo sitio, y acaba bien por encima de «continúa»."},
 {30, "Como en R. L. Gregory y P. Heard (1979): el tablero de la página 29, "
      "del mismo tamaño, en el mismo lugar y con el mortero y el marco del mismo grosor (0,06 unidades, "
      "algo menos de una duodécima parte del alto de una fila); solo cambia el color del mortero: gris "

@@ -9,7 +9,9 @@ namespace assets {
 
 void ilu025(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 12.6, 4.85);  // 5 % larger than the figure: clear of "continúa"
+    // As large as its space allows, then 5 % smaller with its top edge kept: the lower right corner
+    // ends well above "continúa".
+    Figure f = page.figure(Arrangement::TextTop, 12.6, 4.85).scaled(0.95, QPointF(0, -2.3));
     constexpr int kCords = 11;
     constexpr double kWidth = 0.26;    // thickness of a cord
     constexpr double kStrand = 0.26;   // length of one strand along the cord

@@ -80,7 +80,9 @@ void munsterbergBoard(Page& page, const QColor& mortarColour)
     // place and size on both pages.
     constexpr double boardTop = 1910;
     Q_ASSERT(space.top() <= boardTop);
-    Figure f = Figure::fitted(page, QRectF(QPointF(space.left(), boardTop), space.bottomRight()), 12, 5.2);
+    // 5 % smaller than its space allows, its top edge kept: the lower right corner clears "continúa".
+    Figure f = Figure::fitted(page, QRectF(QPointF(space.left(), boardTop), space.bottomRight()), 12, 5.2)
+                   .scaled(0.95, QPointF(0, -2.5));
     cafeWall(f, QRectF(-5.8, -2.5, 11.6, 5), 6, 12, 0.06, mortarColour, 0.5, true);
 }
 
