@@ -297,7 +297,10 @@ TEST(PageMeasures, FramedCafeWallsEndOnWholeOrHalfTiles)
             for (y = wall.center().y(); ink(x, y + 1);)
                 ++y;
             wall.setBottom(y);
-            const bool blackFrame = qGray(image.pixel(wall.left() + 1, wall.center().y())) < 30;
+            // The frame's outer column may be anti-aliased: look a few pixels in.
+            bool blackFrame = false;
+            for (int x = wall.left(); x <= wall.left() + 3; ++x)
+                blackFrame = blackFrame || qGray(image.pixel(x, wall.center().y())) < 30;
             // The runs of pure black (false) and pure white (true) along each course.
             std::vector<std::pair<int, std::vector<std::pair<bool, int>>>> courses;  // by row
             std::map<int, int> widths;
@@ -319,9 +322,15 @@ TEST(PageMeasures, FramedCafeWallsEndOnWholeOrHalfTiles)
                 }
                 if (whites < 3 || blacks < 3)
                     continue;  // a line of mortar, or the anti-aliased edge of a course or of the wall
-                if (blackFrame) {  // the frame's black merges with the end tiles
-                    runs.erase(runs.begin());
-                    runs.pop_back();
+                if (blackFrame) {  // the frame's black merges with the end tiles (past a pale edge pixel)
+                    while (!runs.empty() && runs.front().first)
+                        runs.erase(runs.begin());
+                    if (!runs.empty())
+                        runs.erase(runs.begin());
+                    while (!runs.empty() && runs.back().first)
+                        runs.pop_back();
+                    if (!runs.empty())
+                        runs.pop_back();
                 }
                 for (const auto& [white, width] : runs)
                     ++widths[width];
