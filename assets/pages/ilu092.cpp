@@ -266,18 +266,32 @@ void ilu092(Page& page)
     QPainterPath moth;
     moth.addPolygon(f.map(hidden));
     moth.closeSubpath();
+    // Within a band each colour is laid only where it shows: the part of each blotch that no later
+    // blotch covers, and the ground where no blotch lies. Shapes laid over one another and cut along
+    // the same band edge would each leave that edge's pixels partly uncovered, so that the colour
+    // underneath showed through as a thin light line along the band.
+    QRectF reach;
+    for (const double drop : kShadowDrops)
+        reach |= moth.translated(0, drop * 10).boundingRect();
+    std::vector<std::pair<QPainterPath, QColor>> shown;  // each visible piece and its colour
+    QPainterPath covered;                                // the blotches over the pieces found so far
+    covered.setFillRule(Qt::WindingFill);
+    for (auto b = bark.rbegin(); b != bark.rend(); ++b) {
+        const QRectF e = ellipseOf(*b);
+        if (!e.intersects(reach))
+            continue;
+        QPainterPath blotch;
+        blotch.addEllipse(e);
+        shown.emplace_back(covered.isEmpty() ? blotch : blotch.subtracted(covered), b->color);
+        covered.addEllipse(e);
+    }
+    QPainterPath area;
+    area.addRect(reach);
+    shown.emplace_back(area.subtracted(covered), kGround);
     for (int k = 0; k < int(std::size(kShadowDrops)); ++k) {
         const QPainterPath band = moth.translated(0, kShadowDrops[k] * 10).subtracted(moth);
-        const QRectF reach = band.boundingRect();
-        fill(band, darkened(kGround, kShadowDarkening[k]));
-        for (const Blotch& b : bark) {
-            const QRectF e = ellipseOf(b);
-            if (!e.intersects(reach))
-                continue;
-            QPainterPath blotch;
-            blotch.addEllipse(e);
-            fill(blotch.intersected(band), darkened(b.color, kShadowDarkening[k]));
-        }
+        for (const auto& [piece, colour] : shown)
+            fill(piece.intersected(band), darkened(colour, kShadowDarkening[k]));
     }
 }
 
