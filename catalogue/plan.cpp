@@ -151,20 +151,20 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Esto indica que la ilusión nace sobre todo en los ángulos agudos."},
 {29, "Ilusión de Münsterberg", "Hugo Münsterberg", 1897,
  "La figura es un tablero de baldosas blancas y negras; cada fila está desplazada media baldosa respecto "
- "de la anterior. Los bordes entre las filas (las finas líneas negras) parecen algo inclinados, unos hacia un lado y otros "
- "hacia el otro, como cuñas alternas.\n\n"
+ "de la anterior. Los bordes entre las filas, donde una fina línea negra separa las baldosas blancas, parecen "
+ "algo inclinados, unos hacia un lado y otros hacia el otro, como cuñas alternas.\n\n"
  "Todas las filas son rectas y paralelas. En la página siguiente el efecto es más fuerte."},
 {30, "Ilusión del muro de la cafetería", "Richard Gregory y Priscilla Heard", 1979,
  "Las líneas grises que separan las filas son rectas y paralelas, pero parecen inclinadas y forman "
  "cuñas alternas.\n\n"
  "Richard Gregory y Priscilla Heard la describieron en 1979 a partir de la pared de una cafetería de "
  "Bristol. Con las líneas grises del mortero, el efecto es más fuerte que en la página anterior."},
-{31, "El muro de la cafetería en círculo", "", 0,
+{31, "El muro de la cafetería en círculo", "Akiyoshi Kitaoka", 0,
  "Si el muro de la cafetería se curva formando anillos, las líneas grises parecen una espiral. Son círculos: "
  "siga una de ellas con el puntero del ratón y volverá al punto de partida.\n\n"
  "Cada anillo está girado media baldosa respecto del anterior, siempre en el mismo sentido, así que las "
- "filas diagonales de baldosas sí giran en espiral. Lo que engaña es que las líneas grises, que son "
- "círculos, parecen seguirlas: todas se ven inclinadas hacia el mismo lado, y la inclinación se acumula a lo "
+ "filas diagonales de baldosas sí giran en espiral. Lo que engaña es que cada línea gris, como en el muro "
+ "de la página 30, parece inclinada, y aquí todas hacia el mismo lado: la inclinación se acumula a lo "
  "largo de la vuelta, como en la espiral de Fraser."},
 {32, "El papel de la línea gris", "", 0,
  "La ilusión del muro depende del mortero. Con una línea gris, de brillo intermedio entre el blanco y el "
@@ -288,8 +288,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {55, "Contraste simultáneo de color", "Michel Eugène Chevreul", 1839,
  "Los dos cuadrados pequeños tienen el mismo gris. El de la izquierda, sobre el fondo rojo, parece "
  "verdoso; el de la derecha, sobre el fondo verde, parece rosado. El gris, el rojo y el verde son igual "
- "de luminosos: solo cambia el color. Un velo blanco, como de papel de seda, refuerza el efecto.\n\n"
- "Chevreul lo estudió en los tapices de los Gobelinos, en París, donde dirigía los tintes: "
+ "de luminosos. Los bordes difuminados imitan un papel de seda, que refuerza el efecto.\n\n"
+ "Chevreul lo estudió en los tapices de los Gobelinos, en París, donde dirigía el taller de tintes: "
  "las lanas negras parecían apagadas, y el defecto no estaba en el tinte sino en los colores vecinos."},
 {56, "Colores y grises", "", 0,
  "Las ilusiones de contraste no solamente se dan entre blanco y negro. En este ejercicio se puede "
@@ -396,7 +396,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {78, "Curva de Campbell y Robson", "Fergus Campbell y John Robson", 1968,
  "Hacia la derecha las rayas son más finas y hacia arriba, más tenues. A la misma altura todas tienen el "
  "mismo contraste, pero en una zona intermedia se ven hasta más arriba que en los dos extremos.\n\n"
- "El borde donde dejan de verse dibuja la sensibilidad de su propio ojo; la curva se ve mejor a un metro o más. Si se aleja más, "
+ "El borde donde dejan de verse dibuja la curva de sensibilidad al contraste de su propio ojo, que se ve mejor "
+ "a un metro o más. Si se aleja más, "
  "la zona que más sube se desplaza hacia la izquierda."},
 {79, "Desvanecimiento de Troxler", "Ignaz Troxler", 1804,
  "Fije la mirada en la cruz sin mover los ojos. Al cabo de unos segundos, la mancha rosa y difusa "
@@ -570,7 +571,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "quietas, parecen subir."},
 {111, "La postimagen", "", 0,
  "Una postimagen es lo que seguimos viendo después de dejar de mirar una figura: un movimiento, como en "
- "la página anterior, o una imagen, que aparece sobre lo que miramos después, por ejemplo una pared blanca.\n\n"
+ "la página anterior, o una imagen, que aparece sobre lo que miramos después, por ejemplo, una pared blanca.\n\n"
  "Pruébelo: mire el punto del cuadrado rojo durante treinta segundos y después el del recuadro blanco: "
  "verá un cuadrado verde azulado.\n\n"
  "Se produce porque las células de la retina se cansan con el estímulo y tardan en recuperarse."},
