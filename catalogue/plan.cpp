@@ -1085,7 +1085,8 @@ constexpr Construction kConstructions[] = {
       "la mitad de alto y de ancho. Planta a escala: la mirilla en el centro de la pared delantera; la pared "
       "derecha llega a 4 m; el rincón izquierdo del fondo está sobre la visual del rincón aparente, a 8 m de "
       "profundidad y 4,8 m a la izquierda: el doble de lejos que el derecho (y el doble de alto); de trazos, "
-      "la habitación aparente; en rojo, las dos visuales. La primera de Ames suele fecharse en 1946; la idea "
+      "la habitación aparente; en rojo, las dos visuales. En la planta, cada persona (un círculo de 0,6 m) "
+      "toca por dentro la pared del fondo, a 0,86 m de su rincón a lo ancho, lo mismo que en la vista. La primera de Ames suele fecharse en 1946; la idea "
       "viene de Helmholtz."},
 {110, "Efecto consecutivo de movimiento (Addams, 1834): dos paneles iguales al campo de rayas de la página 109 "
       "en pequeño: sus proporciones (4320 × 3000 twips, aquí 5 × 3,47 unidades), once bandas horizontales iguales, "

@@ -10,7 +10,8 @@ namespace assets {
 
 void ilu060(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11, 3.6);
+    // The panel ends well above "continúa", as the other pages' figures do.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -110), 11, 3.6);
     QImage ramp(330, 4, QImage::Format_RGB32);
     for (int x = 0; x < 330; ++x) {
         const int v = x < 110 ? 60 : x >= 220 ? 200 : 60 + (x - 110) * 140 / 110;

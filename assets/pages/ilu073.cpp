@@ -12,7 +12,8 @@ namespace assets {
 
 void ilu073(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11, 3.6);
+    // The panel ends well above "continúa", as the other pages' figures do.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -110), 11, 3.6);
     QImage img(440, 144, QImage::Format_RGB32);
     img.fill(QColor(128, 128, 128));
     {

@@ -20,8 +20,9 @@ namespace {
 constexpr double kHalfWidth = 2.4, kHalfHeight = 1.5, kBack = 4.0, kFront = 2.4, kTile = 0.4;
 // The real room: the left back corner lies on its line of sight at twice the distance.
 constexpr double kFarLeft = 2.0;
-// A person is 0.9 of the height of the near (right) corner.
-constexpr double kPersonShare = 0.9;
+// A person is 0.9 of the height of the near (right) corner, and stands with the middle of the feet
+// 0.32 of that height in from the corner, across the room.
+constexpr double kPersonShare = 0.9, kFeetInset = 0.32;
 
 const QColor kWall(0xEC, 0xE4, 0xD2), kSide(0xD8, 0xCC, 0xB2), kCeiling(0xF4, 0xF0, 0xE6), kEdge(0x5A, 0x48, 0x30);
 const QColor kTileLight(0xD2, 0xB4, 0x86), kTileDark(0x6E, 0x52, 0x36), kWindow(0xBF, 0xD8, 0xEE);
@@ -93,8 +94,8 @@ void view(Figure& f)
     // person is half as tall in the picture, while the corner itself looks as tall as the other.
     const double wallHeight = backBR.y() - backTL.y();
     const double tall = kPersonShare * wallHeight;
-    person(f, QPointF(backBR.x() - 0.32 * tall, backBR.y()), tall);
-    person(f, QPointF(backTL.x() + 0.32 * tall / kFarLeft, backBR.y()), tall / kFarLeft);
+    person(f, QPointF(backBR.x() - kFeetInset * tall, backBR.y()), tall);
+    person(f, QPointF(backTL.x() + kFeetInset * tall / kFarLeft, backBR.y()), tall / kFarLeft);
 }
 
 // The plan, in metres with the peephole at the origin and depth upwards.
@@ -115,11 +116,21 @@ void plan(Figure& f)
     f.bar(eye, farCorner, 0.07, sight);
     f.bar(eye, nearCorner, 0.07, sight);
     f.outline(QPolygonF({frontLeft, frontRight, nearCorner, farCorner}), 0.14, wall);
-    // The two people, seen from above, in their corners.
-    const double r = 0.3;
+    // The two people, seen from above, as far in from their corners across the room as the view
+    // shows them (in metres the same at both distances), each touching the back wall from inside.
+    const double r = 0.3, wallHalf = 0.07;
+    const double inset = kFeetInset * kPersonShare * 2 * kHalfHeight;
+    const QLineF back(nearCorner, farCorner);
+    const QPointF inward = QPointF(back.dy(), -back.dx()) / back.length();  // towards the peephole
+    // The centre at x: out from the back wall by the wall's half thickness and the radius.
+    const QPointF out = inward * (wallHalf + r);
+    auto against = [&](double x) {
+        const double share = (x - out.x() - nearCorner.x()) / (farCorner.x() - nearCorner.x());
+        return nearCorner + share * (farCorner - nearCorner) + out;
+    };
     f.canvas().fillOnly(kPerson);
-    f.circle(nearCorner + QPointF(-0.55, 0.45), r);
-    f.circle(farCorner + QPointF(1.0, 0.45), r);
+    f.circle(against(nearCorner.x() - inset), r);
+    f.circle(against(farCorner.x() + inset), r);
     // The peephole in the front wall.
     f.canvas().fillOnly(Qt::black);
     f.circle(eye, 0.2);

@@ -68,7 +68,8 @@ void ilu117(Page& page)
     f.ellipse(QPointF(handFace - 0.06, 0), 0.06, s.coneAt(handFace - 0.06));
     f.ellipse(QPointF(wallFace - 0.13, 0), 0.13, s.coneAt(wallFace - 0.13));
     page.textCentred(f.at(s.hand, 1.1), QStringLiteral("mano"), style::caption);
-    page.textCentred(f.at(s.wall, -1.74), QStringLiteral("pared"), style::caption);
+    // "pared" over the wall, ending with it at the right margin.
+    page.textRight(f.at(s.wall + 0.09, -1.74), QStringLiteral("pared"), style::caption);
     page.textCentred(f.at(eye.x(), 0.62), QStringLiteral("ojo"), style::caption);
 }
 
