@@ -929,11 +929,12 @@ constexpr Construction kConstructions[] = {
      "redondeo a sus vecinos (difusión de Floyd y Steinberg), y la media de una zona pequeña sigue la onda "
      "(una prueba lo mide en la fila más alta). "
      "El gráfico es un cuadrado de algo más de media página de ancho; la página no lleva cabecera de familia."},
-{79, "Campo gris (200) de 6 × 5 unidades. Cerca del centro, una mancha rosa difusa (perfil gaussiano de "
-     "0,7 unidades, con el centro a 2,6 unidades del borde izquierdo del campo), mezclada en luz lineal hacia "
-     "un rosa (255, 180, 200) de la misma luminancia relativa que el gris (0,58): solo el tono la separa "
-     "del fondo, y su tinte se pierde en el gris mucho antes de cualquier borde. La cruz de "
-     "fijación queda 1,7 unidades (el 28 % del ancho del campo) a su izquierda."},
+{79, "Campo gris (200) de 6 × 5 unidades. A la derecha del centro, una mancha rosa difusa (perfil "
+     "gaussiano de 0,7 unidades, con el centro a 3,5 unidades del borde izquierdo del campo), mezclada en "
+     "luz lineal hacia un rosa (255, 180, 200) de la misma luminancia relativa que el gris (0,58): solo el "
+     "tono la separa del fondo, y su tinte se pierde en el gris mucho antes de cualquier borde. La cruz de "
+     "fijación queda 2,9 unidades (el 48 % del ancho del campo) a su izquierda, a 0,6 unidades del borde "
+     "izquierdo del campo."},
 {80, "Como en la prueba de Mariotte: una cruz de fijación a la izquierda y un disco negro de 1 unidad de "
      "diámetro 7,33 unidades a su derecha, a la altura de la cruz. Mirada desde tres veces y media esa "
      "distancia, el disco queda a atan(1/3,5) = 15,9° del punto fijado, en medio de la mancha ciega del ojo "
