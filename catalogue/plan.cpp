@@ -820,9 +820,11 @@ constexpr Construction kConstructions[] = {
      "oscuro a los lados); el triángulo llena el espacio junto al texto, centrado en él."},
 {51, "Seis rectas paralelas, equidistantes y de la misma longitud, recorren toda la figura. A la "
      "izquierda, cada par (1-2, 3-4, 5-6) es el borde superior e inferior de un diente cilíndrico que acaba "
-     "en una elipse; a la derecha, las rectas 1-2-3 son la arista superior trasera, la superior delantera y "
-     "la inferior de una barra de sección rectangular, y 4-5-6 las de la otra. Cada barra termina en una "
-     "vertical y en la arista oblicua de su cara superior."},
+     "en una elipse; a la derecha, las seis son las aristas de una sola pieza en forma de U: las rectas 1-2-3 "
+     "son la arista superior trasera, la superior delantera y la inferior del brazo de arriba, y 4-5-6 las "
+     "del brazo de abajo. Al final de las rectas, una vertical cierra el hueco entre los brazos (de la 3 a "
+     "la 5), y un bloque de 0,8 unidades los une: las rectas 1, 2 y 6 siguen a lo largo de él, y la cara "
+     "delantera acaba en una vertical, con la arista oblicua de la cara superior encima."},
 {53, "Un solo campo de 10,6 × 4,4 unidades, negro en su mitad izquierda y blanco en la derecha, con un "
      "contorno gris fino; las dos mitades se tocan en un borde recto. Dos cuadrados del mismo gris (128) de "
      "0,9 unidades de lado, uno en cada mitad, con el centro a 1,8 unidades a cada lado del borde, de modo "
