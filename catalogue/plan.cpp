@@ -829,15 +829,13 @@ constexpr Construction kConstructions[] = {
      "contorno gris fino; las dos mitades se tocan en un borde recto. Dos cuadrados del mismo gris (128) de "
      "0,9 unidades de lado, uno en cada mitad, con el centro a 1,8 unidades a cada lado del borde, de modo "
      "que se comparan uno junto al otro."},
-{55, "Dos campos iguales, rojo y verde, de 5,2 por 4,4 unidades, con un cuadrado gris de bordes nítidos en el "
-     "centro de cada uno, de lado un sexto del ancho del campo (0,87 unidades). Los bordes exteriores de los "
-     "campos se difuminan hacia el blanco en cuatro escalones de 0,05 unidades (4/5, 3/5, 2/5 y 1/5 de blanco, "
-     "de fuera adentro), como difumina los contornos el papel de seda. Los colores de partida, rojo (224, 64, 64), verde (44, 140, 60) y "
-     "gris (124), tienen la misma luminancia relativa, 0,20 (ley de Kirschmann: la inducción de color es "
-     "máxima cuando el gris solo difiere del fondo en el tono). Todo se ve como a través de un papel de "
-     "seda, que refuerza la inducción: cada color se mezcla un 30 % con blanco y el verde y el gris se "
-     "corrigen uno o dos pasos para que los tres sigan igual de luminosos: rojo (233, 121, 121), verde "
-     "(103, 170, 115) y gris (155), de luminancia 0,33."},
+{55, "Dos campos iguales, rojo y verde saturados, de 6,6 por 4,4 unidades, separados 0,4 unidades y "
+     "tan grandes como permite el espacio, con un cuadrado gris en el centro de cada uno, de lado un sexto "
+     "del ancho del campo (1,1 unidades). Rojo (224, 64, 64), verde (44, 140, 60) y gris (124) tienen la "
+     "misma luminancia relativa, 0,20 (ley de Kirschmann: la inducción de color es máxima cuando el gris "
+     "solo difiere del fondo en el tono). El borde de cada cuadrado es difuso, como lo deja el papel de "
+     "seda que refuerza la inducción: cinco escalones de 0,02 unidades, a caballo sobre el borde, pasan "
+     "del color del campo al gris, mezclados en luz lineal para que todos tengan la misma luminancia."},
 
 // ---- pages 59-85 ----
 {59, "Ilusión de White (1979): una red de 24 rayas horizontales, negras y blancas por turnos, de 0,2 unidades "
