@@ -821,22 +821,22 @@ constexpr Construction kConstructions[] = {
      "oscuro a los lados); el triángulo llena el espacio junto al texto, centrado en él."},
 {51, "Seis rectas paralelas, equidistantes y de la misma longitud, recorren toda la figura. A la "
      "izquierda, cada par (1-2, 3-4, 5-6) es el borde superior e inferior de un diente cilíndrico que acaba "
-     "en una elipse; a la derecha, las rectas 1-2-3 son la arista superior trasera, la superior delantera y "
-     "la inferior de una barra de sección rectangular, y 4-5-6 las de la otra. Cada barra termina en una "
-     "vertical y en la arista oblicua de su cara superior."},
+     "en una elipse; a la derecha, las seis son las aristas de una sola pieza en forma de U: las rectas 1-2-3 "
+     "son la arista superior trasera, la superior delantera y la inferior del brazo de arriba, y 4-5-6 las "
+     "del brazo de abajo. Al final de las rectas, una vertical cierra el hueco entre los brazos (de la 3 a "
+     "la 5), y un bloque de 0,8 unidades los une: las rectas 1, 2 y 6 siguen a lo largo de él, y la cara "
+     "delantera acaba en una vertical, con la arista oblicua de la cara superior encima."},
 {53, "Un solo campo de 10,6 × 4,4 unidades, negro en su mitad izquierda y blanco en la derecha, con un "
      "contorno gris fino; las dos mitades se tocan en un borde recto. Dos cuadrados del mismo gris (128) de "
      "0,9 unidades de lado, uno en cada mitad, con el centro a 1,8 unidades a cada lado del borde, de modo "
      "que se comparan uno junto al otro."},
-{55, "Dos campos iguales, rojo y verde, de 5,2 por 4,4 unidades, con un cuadrado gris de bordes nítidos en el "
-     "centro de cada uno, de lado un sexto del ancho del campo (0,87 unidades). Los bordes exteriores de los "
-     "campos se difuminan hacia el blanco en cuatro escalones de 0,05 unidades (4/5, 3/5, 2/5 y 1/5 de blanco, "
-     "de fuera adentro), como difumina los contornos el papel de seda. Los colores de partida, rojo (224, 64, 64), verde (44, 140, 60) y "
-     "gris (124), tienen la misma luminancia relativa, 0,20 (ley de Kirschmann: la inducción de color es "
-     "máxima cuando el gris solo difiere del fondo en el tono). Todo se ve como a través de un papel de "
-     "seda, que refuerza la inducción: cada color se mezcla un 30 % con blanco y el verde y el gris se "
-     "corrigen uno o dos pasos para que los tres sigan igual de luminosos: rojo (233, 121, 121), verde "
-     "(103, 170, 115) y gris (155), de luminancia 0,33."},
+{55, "Dos campos iguales, rojo y verde saturados, de 6,6 por 4,4 unidades, separados 0,4 unidades y "
+     "tan grandes como permite el espacio, con un cuadrado gris en el centro de cada uno, de lado un sexto "
+     "del ancho del campo (1,1 unidades). Rojo (224, 64, 64), verde (44, 140, 60) y gris (124) tienen la "
+     "misma luminancia relativa, 0,20 (ley de Kirschmann: la inducción de color es máxima cuando el gris "
+     "solo difiere del fondo en el tono). El borde de cada cuadrado es difuso, como lo deja el papel de "
+     "seda que refuerza la inducción: cinco escalones de 0,02 unidades, a caballo sobre el borde, pasan "
+     "del color del campo al gris, mezclados en luz lineal para que todos tengan la misma luminancia."},
 
 // ---- pages 59-85 ----
 {59, "Ilusión de White (1979): una red de 24 rayas horizontales, negras y blancas por turnos, de 0,2 unidades "
@@ -930,11 +930,12 @@ constexpr Construction kConstructions[] = {
      "redondeo a sus vecinos (difusión de Floyd y Steinberg), y la media de una zona pequeña sigue la onda "
      "(una prueba lo mide en la fila más alta). "
      "El gráfico es un cuadrado de algo más de media página de ancho; la página no lleva cabecera de familia."},
-{79, "Campo gris (200) de 6 × 5 unidades. Cerca del centro, una mancha rosa difusa (perfil gaussiano de "
-     "0,7 unidades, con el centro a 2,6 unidades del borde izquierdo del campo), mezclada en luz lineal hacia "
-     "un rosa (255, 180, 200) de la misma luminancia relativa que el gris (0,58): solo el tono la separa "
-     "del fondo, y su tinte se pierde en el gris mucho antes de cualquier borde. La cruz de "
-     "fijación queda 1,7 unidades (el 28 % del ancho del campo) a su izquierda."},
+{79, "Campo gris (200) de 6 × 5 unidades. A la derecha del centro, una mancha rosa difusa (perfil "
+     "gaussiano de 0,7 unidades, con el centro a 3,5 unidades del borde izquierdo del campo), mezclada en "
+     "luz lineal hacia un rosa (255, 180, 200) de la misma luminancia relativa que el gris (0,58): solo el "
+     "tono la separa del fondo, y su tinte se pierde en el gris mucho antes de cualquier borde. La cruz de "
+     "fijación queda 2,9 unidades (el 48 % del ancho del campo) a su izquierda, a 0,6 unidades del borde "
+     "izquierdo del campo."},
 {80, "Como en la prueba de Mariotte: una cruz de fijación a la izquierda y un disco negro de 1 unidad de "
      "diámetro 7,33 unidades a su derecha, a la altura de la cruz. Mirada desde tres veces y media esa "
      "distancia, el disco queda a atan(1/3,5) = 15,9° del punto fijado, en medio de la mancha ciega del ojo "

@@ -14,7 +14,7 @@ void ilu079(Page& page)
     QImage img(240, 200, QImage::Format_RGB32);
     // A soft pink blotch on grey (200), blended in linear light towards a pink (255, 180, 200) of
     // the grey's own luminance, so that only its hue sets it apart and it fades the sooner. Its
-    // profile is a Gaussian of 0.7 units (40 pixels to the unit), centred 0.4 units left of the
+    // profile is a Gaussian of 0.7 units (40 pixels to the unit), centred 0.5 units right of the
     // field's middle: the tint has faded into the grey well before every edge, so the blotch is
     // round and soft all round.
     auto linear = [](double v) { v /= 255; return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -22,16 +22,17 @@ void ilu079(Page& page)
     const double grey = linear(200), pink[3] = {linear(255), linear(180), linear(200)};
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
-            const double d = std::hypot(x - 104.0, y - 100.0) / 28.0;
+            const double d = std::hypot(x - 140.0, y - 100.0) / 28.0;
             const double w = std::exp(-d * d);
             img.setPixel(x, y, qRgb(srgb(grey + w * (pink[0] - grey)), srgb(grey + w * (pink[1] - grey)),
                                     srgb(grey + w * (pink[2] - grey))));
         }
     f.image(QRectF(-3, -2.5, 6, 5), img);
-    // The cross to the left of the blotch, 1.7 units (28 % of the field's width) from its centre:
-    // near enough for the blotch to lie just outside the centre of gaze, where it fades soonest.
-    f.bar(QPointF(-2.3, 0), QPointF(-1.9, 0), 0.05, Qt::black);
-    f.bar(QPointF(-2.1, -0.2), QPointF(-2.1, 0.2), 0.05, Qt::black);
+    // The cross to the left of the blotch, 2.9 units (48 % of the field's width) from its centre:
+    // far enough for the blotch to lie well outside the centre of gaze, where it fades soonest,
+    // near enough for it to stay in plain view.
+    f.bar(QPointF(-2.6, 0), QPointF(-2.2, 0), 0.05, Qt::black);
+    f.bar(QPointF(-2.4, -0.2), QPointF(-2.4, 0.2), 0.05, Qt::black);
 }
 
 }  // namespace assets

@@ -11,6 +11,7 @@
 #include <complex>
 #include <map>
 #include <numbers>
+#include <set>
 #include <vector>
 
 #include "rendered_page.h"
@@ -55,11 +56,11 @@ QRgb commonest(const QImage& image, Accept accept, int* count = nullptr)
 bool neutralGrey(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 40 && qRed(c) < 220; }
 bool reddish(QRgb c) { return qRed(c) > qGreen(c) + 80 && qRed(c) > qBlue(c) + 80; }
 bool greenish(QRgb c) { return qGreen(c) > qRed(c) + 60 && qGreen(c) > qBlue(c) + 60; }
-// Greens paled by a white veil.
-bool paleGreenish(QRgb c) { return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 40; }
 
 // Colour induction is strongest when the grey differs from its coloured ground in hue alone: the
-// grey patches and their grounds have one relative luminance, under the white veil of page 55 too.
+// grey patches and their grounds have one relative luminance, and so has every step of the soft
+// edge between them: along the row through a patch's middle, from well inside the ground to the
+// grey, at least three colours lie between the two, each of the grey's luminance.
 TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
 {
     const struct {
@@ -68,7 +69,7 @@ TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
         const char* what;
     } cases[] = {
         {55, reddish, "red ground"},
-        {55, paleGreenish, "green ground"},
+        {55, greenish, "green ground"},
     };
     for (const auto& c : cases) {
         const QImage image = renderedPage(c.page);
@@ -78,6 +79,24 @@ TEST(MeasuredFigures, GreysMatchTheLuminanceOfTheirColouredGrounds)
         ASSERT_GT(greyPixels, 1000) << "page " << c.page << " has no grey patch";
         ASSERT_GT(groundPixels, 10 * greyPixels / 2) << "page " << c.page << " has no " << c.what;
         EXPECT_NEAR(luminance(ground), luminance(grey), 0.02) << "page " << c.page << ", " << c.what;
+
+        // The patch on this ground: the grey pixels with the ground a little way to their left.
+        QRect patch;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 40; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == grey && (image.pixel(x - 40, y) & 0xFFFFFF) == ground)
+                    patch |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(patch.isEmpty()) << "page " << c.page << ", no patch on the " << c.what;
+        const int y = patch.center().y();
+        std::set<QRgb> between;
+        for (int x = patch.left() - 40; x < patch.left(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            if (p == ground || p == grey)
+                continue;
+            between.insert(p);
+            EXPECT_NEAR(luminance(p), luminance(grey), 0.02) << "page " << c.page << ", " << c.what << ", edge at " << x << "," << y;
+        }
+        EXPECT_GE(between.size(), 3u) << "page " << c.page << ", the patch on the " << c.what << " has a crisp edge";
     }
 }
 
