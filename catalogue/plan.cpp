@@ -664,7 +664,8 @@ constexpr Construction kConstructions[] = {
      "lado a lado. La figura baja un poco en su espacio para dejar aire entre el texto y los rayos."},
 {20, "Como en la figura de W. Wundt (1898): dos haces de 21 rectas grises (64) de 0,035 unidades que "
      "salen de los extremos izquierdo y derecho de un rectángulo de 10 × 5,4 unidades, a media altura, y "
-     "llegan a la vertical del centro cada 0,27 unidades; dos rectas rojas paralelas del grosor de las de la "
+     "llegan a la vertical del centro cada 0,27 unidades (cada una empieza a 0,7 unidades del punto del que sale, donde las vecinas "
+     "quedan a un grueso de línea una de otra, para que allí no formen una cuña negra); dos rectas rojas paralelas del grosor de las de la "
      "página 19 (0,058), a 0,6 unidades por encima y por debajo del centro, de 7,7 unidades de largo: acaban "
      "justo dentro de los rayos exteriores de los haces, de modo que los rayos las cortan a todo lo largo."},
 {21, "Como en W. D. Orbison (1939): 90 rayos de 0,035 unidades de grueso (un píxel oscuro a tamaño de "
