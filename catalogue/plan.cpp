@@ -619,7 +619,8 @@ struct Construction {
 constexpr Construction kConstructions[] = {
 // ---- pages 1-30 ----
 {1, "Tres figuras de 22,4 × 5,6 unidades bajo el texto, en tres grupos separados. Müller-Lyer: dos líneas de 4 unidades con aletas "
-    "de 0,9 a 35°. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
+    "de 0,9 a 35°, de 0,09 de grueso, unidas en ángulo vivo: la punta de las flechas y el vértice entre las "
+    "aletas abiertas caen justo en los extremos de la línea, así que las dos figuras miden lo mismo con una regla. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
     "0,44; seis círculos de 0,704 con centros a 1,64 (0,23 de hueco entre vecinos) y ocho de 0,2 a 0,76; "
     "entre las dos flores quedan 1,7 unidades, más que el diámetro de un círculo grande (1,41). Los "
     "tres grupos quedan a distancias iguales: 2,7 unidades de las flechas a la flor grande y de la flor "
@@ -644,8 +645,9 @@ constexpr Construction kConstructions[] = {
 {15, "Dos paneles iguales de 5,9 × 5 unidades, separados 0,6, con la misma luna de radio 0,6 en los dos. "
      "A la izquierda, la luna entera con su borde inferior sobre el horizonte, que está al 64 % de la "
      "altura; a lo largo de todo el horizonte, una hilera de casas y árboles lejanos, pequeños (de 0,14 a "
-     "0,30 unidades de alto: a lo sumo un cuarto del diámetro de la luna) y separados 0,05, con un hueco "
-     "para la luna; debajo, un campo de franjas que se juntan en un punto de fuga bajo la luna. A la "
+     "0,30 unidades de alto: a lo sumo un cuarto del diámetro de la luna) y separados 0,05, que pasa "
+     "por delante de la luna: las casas y árboles que la tapan, a cuatro quintos de su altura, le cubren "
+     "más o menos la séptima parte de abajo; debajo, un campo de franjas que se juntan en un punto de fuga bajo la luna. A la "
      "derecha, la luna sola en lo alto de un cielo vacío."},
 {16, "Según «Turning the Tables» (R. N. Shepard, *Mind Sights*, 1990): dos tableros que son el mismo "
      "paralelogramo, uno girado 90°. Lados de 4,2 y 2,1 unidades (2:1) con 80° entre ellos; en la mesa "
