@@ -620,7 +620,8 @@ struct Construction {
 constexpr Construction kConstructions[] = {
 // ---- pages 1-30 ----
 {1, "Tres figuras de 22,4 × 5,6 unidades bajo el texto, en tres grupos separados. Müller-Lyer: dos líneas de 4 unidades con aletas "
-    "de 0,9 a 35°. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
+    "de 0,9 a 35°, de 0,09 de grueso, unidas en ángulo vivo: la punta de las flechas y el vértice entre las "
+    "aletas abiertas caen justo en los extremos de la línea, así que las dos figuras miden lo mismo con una regla. Ebbinghaus: la figura de la página 11 a cuatro quintos: círculos centrales de radio "
     "0,44; seis círculos de 0,704 con centros a 1,64 (0,23 de hueco entre vecinos) y ocho de 0,2 a 0,76; "
     "entre las dos flores quedan 1,7 unidades, más que el diámetro de un círculo grande (1,41). Los "
     "tres grupos quedan a distancias iguales: 2,7 unidades de las flechas a la flor grande y de la flor "
@@ -645,8 +646,9 @@ constexpr Construction kConstructions[] = {
 {15, "Dos paneles iguales de 5,9 × 5 unidades, separados 0,6, con la misma luna de radio 0,6 en los dos. "
      "A la izquierda, la luna entera con su borde inferior sobre el horizonte, que está al 64 % de la "
      "altura; a lo largo de todo el horizonte, una hilera de casas y árboles lejanos, pequeños (de 0,14 a "
-     "0,30 unidades de alto: a lo sumo un cuarto del diámetro de la luna) y separados 0,05, con un hueco "
-     "para la luna; debajo, un campo de franjas que se juntan en un punto de fuga bajo la luna. A la "
+     "0,30 unidades de alto: a lo sumo un cuarto del diámetro de la luna) y separados 0,05, que pasa "
+     "por delante de la luna: las casas y árboles que la tapan, a cuatro quintos de su altura, le cubren "
+     "más o menos la séptima parte de abajo; debajo, un campo de franjas que se juntan en un punto de fuga bajo la luna. A la "
      "derecha, la luna sola en lo alto de un cielo vacío."},
 {16, "Según «Turning the Tables» (R. N. Shepard, *Mind Sights*, 1990): dos tableros que son el mismo "
      "paralelogramo, uno girado 90°. Lados de 4,2 y 2,1 unidades (2:1) con 80° entre ellos; en la mesa "
@@ -665,7 +667,8 @@ constexpr Construction kConstructions[] = {
      "lado a lado. La figura baja un poco en su espacio para dejar aire entre el texto y los rayos."},
 {20, "Como en la figura de W. Wundt (1898): dos haces de 21 rectas grises (64) de 0,035 unidades que "
      "salen de los extremos izquierdo y derecho de un rectángulo de 10 × 5,4 unidades, a media altura, y "
-     "llegan a la vertical del centro cada 0,27 unidades; dos rectas rojas paralelas del grosor de las de la "
+     "llegan a la vertical del centro cada 0,27 unidades (cada una empieza a 0,7 unidades del punto del que sale, donde las vecinas "
+     "quedan a un grueso de línea una de otra, para que allí no formen una cuña negra); dos rectas rojas paralelas del grosor de las de la "
      "página 19 (0,058), a 0,6 unidades por encima y por debajo del centro, de 7,7 unidades de largo: acaban "
      "justo dentro de los rayos exteriores de los haces, de modo que los rayos las cortan a todo lo largo."},
 {21, "Como en W. D. Orbison (1939): 90 rayos de 0,035 unidades de grueso (un píxel oscuro a tamaño de "

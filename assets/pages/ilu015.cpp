@@ -41,8 +41,10 @@ void ground(Page& page, Figure& f, const QRectF& panel, double horizon, double v
 }
 
 // The skyline of a far-off village: a row of small roofs and trees along the whole horizon, none
-// taller than a quarter of the moon's diameter, with room left for the moon between them. The
-// shapes repeat in an irregular cycle so the row does not read as a pattern.
+// taller than a quarter of the moon's diameter. It runs on in front of the moon, whose lower edge
+// sits on the horizon, so the moon shows beyond the village; the roofs and trees there are a
+// fifth lower, so that they hide only about the bottom seventh of the disc. The shapes repeat in an irregular
+// cycle so the row does not read as a pattern.
 void skyline(Page& page, Figure& f, const QRectF& panel, double horizon, double moonX)
 {
     struct Shape {
@@ -54,17 +56,16 @@ void skyline(Page& page, Figure& f, const QRectF& panel, double horizon, double 
         {false, 0.16, 0.30}, {true, 0.18, 0.19}, {false, 0.12, 0.22}, {true, 0.26, 0.24}, {true, 0.12, 0.14},
         {false, 0.18, 0.27}, {true, 0.16, 0.21},
     };
-    constexpr double kSpacing = 0.05, kClear = 0.06;  // between shapes, and between a shape and the moon
+    constexpr double kSpacing = 0.05;  // between shapes
+    constexpr double kInFront = 0.8;  // the height of a shape in front of the moon, against its own
     page.fillOnly(kSilhouette);
     double x = panel.left() + kSpacing;
     for (size_t i = 0;; ++i) {
-        const Shape& s = kCycle[i % std::size(kCycle)];
+        Shape s = kCycle[i % std::size(kCycle)];
         if (x + s.width > panel.right() - kSpacing)
             break;
-        if (x + s.width > moonX - kMoon - kClear && x < moonX + kMoon + kClear) {
-            x = moonX + kMoon + kClear;
-            continue;
-        }
+        if (x + s.width > moonX - kMoon && x < moonX + kMoon)
+            s.height *= kInFront;
         const double top = horizon - s.height;
         if (s.house) {
             const double eaves = horizon - s.height * 0.6;
@@ -92,13 +93,14 @@ void ilu015(Page& page)
         page.fillOnly(kSky);
         f.rect(panel);
     }
-    // Left: the moon rising, whole, its lower edge on the horizon, between the far roofs and trees.
+    // Left: the moon rising, its lower edge on the horizon, behind the far roofs and trees.
     const double horizon = low.top() + kPanelHeight * 0.64, moonX = low.center().x() + 0.2;
     ground(page, f, low, horizon, moonX);
-    skyline(page, f, low, horizon, moonX);
     page.fillOnly(kMoonColour);
     f.circle(QPointF(moonX, horizon - kMoon), kMoon);
+    skyline(page, f, low, horizon, moonX);
     // Right: the same moon alone, high in an empty sky.
+    page.fillOnly(kMoonColour);
     f.circle(QPointF(high.center().x() + 0.6, high.top() + 1.3), kMoon);
 }
 

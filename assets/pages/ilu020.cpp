@@ -1,5 +1,6 @@
 // Page 20: the Wundt illusion: the same red lines on fans that meet at the sides.
 
+#include <QLineF>
 #include <cmath>
 
 #include "figure.h"
@@ -15,10 +16,16 @@ void ilu020(Page& page)
     // Lowered as on page 19, so that the tips of the fans stand as clear of the text as the rays there.
     Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 95, 0, 0), 10, 5.4);
     const QColor grey(0x40, 0x40, 0x40);
+    // Each line starts a little out from its fan's point, where twenty-one of them would merge into
+    // a dark wedge: as on page 19, where neighbouring lines lie about a line's width apart. The red
+    // lines end well inside that.
+    constexpr double kInner = 0.7;
     for (int i = -10; i <= 10; ++i) {
         const double y = i * 0.27;
-        f.bar(QPointF(-5, 0), QPointF(0, y), 0.035, grey);
-        f.bar(QPointF(5, 0), QPointF(0, y), 0.035, grey);
+        for (const QPointF point : {QPointF(-5, 0), QPointF(5, 0)}) {
+            const QPointF tip(0, y), along = (tip - point) / QLineF(point, tip).length();
+            f.bar(point + along * kInner, tip, 0.035, grey);
+        }
     }
     // The red lines run close to the axis and end just inside the fans' outer rays (which pass 0.6
     // from the axis 1.11 units from the points), so that rays cross them along their whole length:

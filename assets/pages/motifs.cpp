@@ -6,21 +6,25 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace assets::motif {
 
 void mullerLyer(Figure& f, QPointF left, double length, double fin, double angleDegrees, bool outward,
                 double thickness, const QColor& colour)
 {
-    const QPointF right = left + QPointF(length, 0);
-    f.bar(left, right, thickness, colour);
     const double a = angleDegrees * M_PI / 180;
     const double dx = fin * std::cos(a), dy = fin * std::sin(a);
     const double sign = outward ? -1 : 1;  // outward fins point away from the shaft
-    for (double s : {-1.0, 1.0}) {
-        f.bar(left, left + QPointF(sign * dx, s * dy), thickness, colour);
-        f.bar(right, right + QPointF(-sign * dx, s * dy), thickness, colour);
-    }
+    // Each pair of fins is one mitred stroke. Its joint lies inside the shaft's end by half the
+    // stroke over the sine of the fin angle, so that the arrowhead's point and the notch between
+    // open fins both fall exactly on the end: the two kinds of figure measure the same on the page.
+    const QPointF inset(thickness / 2 / std::sin(a), 0);
+    const QPointF start = left + inset, end = left + QPointF(length, 0) - inset;
+    f.bar(start, end, thickness, colour);
+    for (const auto& [joint, out] : {std::pair(start, sign), std::pair(end, -sign)})
+        f.polylineStroke(QPolygonF({joint + QPointF(out * dx, -dy), joint, joint + QPointF(out * dx, dy)}), thickness,
+                         colour);
 }
 
 void ebbinghaus(Figure& f, QPointF centre, double centreRadius, int count, double ring, double distance,

@@ -20,7 +20,8 @@ inline const QColor kBlue(0x23, 0x55, 0xA8);
 inline const QColor kGold(0xE8, 0xA8, 0x17);
 
 // A Müller-Lyer shaft from `left` to `left + (length, 0)` with fins at both ends. `outward` fins open
-// away from the shaft (>-<, the shaft looks longer); otherwise they form arrowheads (<->).
+// away from the shaft (>-<, the shaft looks longer); otherwise they form arrowheads (<->). Either way
+// the figure's ends on its axis (an arrowhead's point, the notch between open fins) are the shaft's.
 void mullerLyer(Figure& f, QPointF left, double length, double fin, double angleDegrees, bool outward,
                 double thickness, const QColor& colour = kInk);
 

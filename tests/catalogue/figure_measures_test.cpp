@@ -115,7 +115,6 @@ const Congruent kCongruent[] = {
     {11, "the two middle circles", qRgb(0xE8, 0xA8, 0x17), qRgb(0xE8, 0xA8, 0x17), 0.02, false},
     {12, "the two arcs, of one colour", qRgb(0xE8, 0xA8, 0x17), qRgb(0xE8, 0xA8, 0x17), 0.02, false},
     {13, "the near and the far ball", qRgb(0xC6, 0x28, 0x28), qRgb(0xC6, 0x28, 0x28), 0.02, false},
-    {15, "the moon on the horizon and the moon high in the sky", qRgb(0xF6, 0xE7, 0xB0), qRgb(0xF6, 0xE7, 0xB0), 0.02, false},
     {16, "the two table tops", qRgb(0xC8, 0x8A, 0x4A), qRgb(0xC8, 0x8A, 0x4A), 0.02, false},
     {37, "the tilted and the upright frame", qRgb(0x1A, 0x1A, 0x1A), qRgb(0x1A, 0x1A, 0x1A), 0.02, false},
     {37, "the two rods", qRgb(0xC6, 0x28, 0x28), qRgb(0xC6, 0x28, 0x28), 0.01, true},
@@ -147,6 +146,75 @@ TEST(FigureMeasures, ShapesTheTextCallsEqualAreEqualOnTheScreen)
         if (!c.thin)
             expectCongruent(a, b, c.tolerance);
     }
+}
+
+// Pages 1 and 2: the two Müller-Lyer figures, arrowheads above and open fins below, are equally
+// long where a ruler would measure them: along the shaft's middle row, from the point of one
+// arrowhead to the other and from one notch between open fins to the other.
+TEST(FigureMeasures, MullerLyerFiguresAreEquallyLongOnTheirAxes)
+{
+    for (const int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        const QImage image = renderedFigures(n);
+        // The longest run of inked pixels on each row (a faint one counts, so that an arrowhead's
+        // sharp point is measured to its end); a shaft's rows have one of at least an eighth of the
+        // picture's width, which neither the fins nor a ray make.
+        struct Run {
+            int row, first, last;
+        };
+        std::vector<std::vector<Run>> shafts;
+        for (int y = 0; y < image.height(); ++y) {
+            Run longest{y, 0, -1};
+            for (int x = 0; x < image.width();) {
+                if (qGray(image.pixel(x, y)) >= 224) {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < image.width() && qGray(image.pixel(x, y)) < 224)
+                    ++x;
+                if (x - 1 - first > longest.last - longest.first)
+                    longest = {y, first, x - 1};
+            }
+            if (longest.last - longest.first < image.width() / 8)
+                continue;
+            if (shafts.empty() || shafts.back().back().row != y - 1)
+                shafts.emplace_back();
+            shafts.back().push_back(longest);
+        }
+        ASSERT_EQ(shafts.size(), 2u) << "not two Müller-Lyer shafts";
+        // The arrowheads' points are the farthest ends of any of their rows; the notches between
+        // open fins the nearest, since the fins spread outwards from the axis.
+        int pointLeft = image.width(), pointRight = 0, notchLeft = 0, notchRight = image.width();
+        for (const Run& r : shafts[0])
+            pointLeft = std::min(pointLeft, r.first), pointRight = std::max(pointRight, r.last);
+        for (const Run& r : shafts[1])
+            notchLeft = std::max(notchLeft, r.first), notchRight = std::min(notchRight, r.last);
+        EXPECT_NEAR(notchLeft, pointLeft, 1) << "the figures start apart";
+        // Two pixels for rasterising two sharp ends on a picture whose pixels are not page units.
+        EXPECT_NEAR(notchRight - notchLeft, pointRight - pointLeft, 2) << "the figures differ in length: "
+                                                                        << pointRight - pointLeft << " and "
+                                                                        << notchRight - notchLeft;
+    }
+}
+
+// Page 15: the moon on the horizon stands behind the far village, which hides the bottom of its
+// disc, and is the same moon as the one high in the sky: the same width at its widest, and most of
+// its disc in sight.
+TEST(FigureMeasures, MoonBehindTheSkylineIsTheMoonHighInTheSky)
+{
+    const QImage image = renderedFigures(15);
+    const std::vector<Patch> moons = patches(image, qRgb(0xF6, 0xE7, 0xB0));
+    ASSERT_GE(moons.size(), 2u);
+    const Patch& high = moons[0].box.top() < moons[1].box.top() ? moons[0] : moons[1];
+    const Patch& low = &high == &moons[0] ? moons[1] : moons[0];
+    ASSERT_GT(low.area, 200) << "the moon on the horizon is missing";
+    EXPECT_NEAR(low.box.width(), high.box.width(), 1) << "the two moons differ in width";
+    EXPECT_NEAR(high.box.height(), high.box.width(), 1) << "the high moon is not round";
+    // The skyline covers roughly the bottom seventh of the low moon: a few per cent of its area.
+    const double shown = low.area / high.area;
+    EXPECT_GT(shown, 0.9) << "the skyline hides too much of the moon";
+    EXPECT_LT(shown, 0.99) << "nothing stands in front of the moon on the horizon";
 }
 
 // The Ebbinghaus flowers: every surrounding circle stands apart from its neighbours, or the ring
