@@ -176,7 +176,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {34, "Tablero abombado", "Akiyoshi Kitaoka", 0,
  "Es un damero plano, con líneas rectas. Los cuadraditos blancos y negros colocados en "
  "las esquinas lo hacen parecer abombado, como un globo.\n\n"
- "Los cuadraditos actúan como los segmentos de la cuerda torcida: hacen que los bordes parezcan "
+ "Los cuadraditos actúan como los segmentos de la cuerda torcida de la página 25: hacen que los bordes parezcan "
  "inclinados."},
 {35, "Ilusión de Giovanelli", "Guido Giovanelli", 1966,
  "Los puntos negros están en una línea recta. Como cada uno está dentro de un círculo, y los círculos "
@@ -274,7 +274,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 // ---- Ilusiones de contraste (52-95): claridad, color y bordes ----
 {52, "Qué es una ilusión de contraste", "", 0,
  "Un gris no tiene un brillo fijo: depende de lo que lo rodea. El mismo gris parece claro sobre negro "
- "y oscuro sobre blanco.\n\n"
+ "y oscuro sobre blanco. Abajo, el mismo gris sobre cuatro fondos, del negro al blanco.\n\n"
  "En esta sección veremos el contraste de brillo y de color, los bordes que el ojo refuerza, las manchas "
  "que aparecen donde no hay nada y figuras que desaparecen."},
 {53, "Contraste simultáneo", "", 0,
@@ -288,7 +288,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {55, "Contraste simultáneo de color", "Michel Eugène Chevreul", 1839,
  "Los dos cuadrados pequeños tienen el mismo gris. El de la izquierda, sobre el fondo rojo, parece "
  "verdoso; el de la derecha, sobre el fondo verde, parece rosado. El gris, el rojo y el verde son igual "
- "de luminosos. Los bordes difuminados imitan un papel de seda, que refuerza el efecto.\n\n"
+ "de luminosos. Los bordes borrosos imitan un papel de seda encima, que refuerza el efecto.\n\n"
  "Chevreul lo estudió en los tapices de los Gobelinos, en París, donde dirigía el taller de tintes: "
  "las lanas negras parecían apagadas, y el defecto no estaba en el tinte sino en los colores vecinos."},
 {56, "Colores y grises", "", 0,
@@ -352,7 +352,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "con las dos líneas en orden inverso. Ahora el naranja queda fuera: el interior no se tiñe y la figura parece un agujero.\n\n"
  "El color se desborda desde la línea naranja, como una acuarela que se corre."},
 {69, "Asimilación de Bezold", "Wilhelm von Bezold", 1874,
- "Los dos rojos son iguales: el de las líneas negras parece más oscuro; el de las líneas blancas, más claro.\n\n"
+ "Los dos rojos son iguales: el rojo entre líneas negras parece más oscuro; el rojo entre líneas blancas, más claro.\n\n"
  "Cuando los detalles son finos, el color no contrasta con sus vecinos: se mezcla con ellos."},
 {70, "Ilusión de Munker", "Hans Munker", 1970,
  "Las barras anaranjadas del centro tienen el mismo color a la izquierda y a la derecha. Entre rayas "
@@ -396,9 +396,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {78, "Curva de Campbell y Robson", "Fergus Campbell y John Robson", 1968,
  "Hacia la derecha las rayas son más finas y hacia arriba, más tenues. A la misma altura todas tienen el "
  "mismo contraste, pero en una zona intermedia se ven hasta más arriba que en los dos extremos.\n\n"
- "El borde donde dejan de verse dibuja la curva de sensibilidad al contraste de su propio ojo, que se ve mejor "
- "a un metro o más. Si se aleja más, "
- "la zona que más sube se desplaza hacia la izquierda."},
+ "El borde donde dejan de verse dibuja la curva de sensibilidad al contraste de su propio ojo. La curva se "
+ "ve mejor desde un metro o más; si se aleja aún más, la zona que más sube se desplaza hacia la izquierda."},
 {79, "Desvanecimiento de Troxler", "Ignaz Troxler", 1804,
  "Fije la mirada en la cruz sin mover los ojos. Al cabo de unos segundos, la mancha rosa y difusa "
  "de la derecha se desvanece en el gris.\n\n"
@@ -458,7 +457,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "al azul y al verde que al rojo. A la derecha, las mismas flores como se ven al anochecer.\n\n"
  "Compruébelo: en una habitación a oscuras, con el brillo de la pantalla al mínimo, espere unos diez "
  "minutos y mire un poco al lado de las flores de la izquierda, porque el centro de la retina no tiene bastones. "
- "Si la luz es lo bastante baja (unas gafas de sol ayudan), el rojo se oscurecerá más que el azul."},
+ "Si la luz es lo bastante tenue (unas gafas de sol ayudan), el rojo se oscurecerá más que el azul."},
 {91, "Inducción cromática con anillos", "Patrick Monnier y Steven Shevell", 2003,
  "Los anillos anaranjados de los dos discos tienen exactamente el mismo color. Entre anillos "
  "morados parecen rosados; entre anillos verde lima, de un naranja amarillento.\n\n"
@@ -466,7 +465,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Patrick Monnier y Steven Shevell mostraron en 2003 que un fondo de anillos "
  "cambia un color mucho más que un fondo liso."},
 {92, "Camuflaje", "", 0,
- "A la izquierda, una mariposa nocturna contra el cielo. A la derecha, la misma mariposa, con las "
+ "A la izquierda, una mariposa nocturna recortada sobre el cielo. A la derecha, la misma mariposa, con las "
  "mismas manchas, está posada en la corteza con la cabeza hacia arriba: búsquela. (Si no la encuentra: está algo a la "
  "derecha del centro de la corteza y un poco más abajo.)\n\n"
  "Sus manchas tienen el tamaño, la forma y los colores de las de la corteza, y cruzan el borde de la "
@@ -507,7 +506,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "También en la ilusión de la cascada, que veremos al final de esta sección, parece moverse lo que está quieto."},
 {99, "Agujero que se expande", "Akiyoshi Kitaoka", 0,
  "Mire el centro de la mancha negra. A la mayoría de las personas les parece que el agujero se "
- "agranda poco a poco, como si entraran en un túnel oscuro, aunque el dibujo está quieto.\n\n"
+ "agranda poco a poco, como si uno entrara en un túnel oscuro, aunque el dibujo está quieto.\n\n"
  "El borde difuminado del agujero y los anillos de puntos, cada vez más pequeños hacia el centro, "
  "imitan lo que vemos al entrar en un lugar oscuro. La figura es de Akiyoshi Kitaoka; en un estudio "
  "de 2022, Bruno Laeng, Shoaib Nabil y el propio Kitaoka comprobaron que, al mirarla, la pupila se "
@@ -550,7 +549,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los cuadrados de los dos anillos están inclinados en sentidos opuestos, y sus bordes negros y blancos, "
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
- "Son dos espirales en espejo: al pulsar “girar”, giran en sentidos contrarios y ambas parecen crecer.\n\n"
+ "Son dos espirales en espejo: con sus botones “girar”, giran en sentidos contrarios y ambas parecen crecer.\n\n"
  "Gire las dos, mire una de ellas medio minuto y pulse su “parar”: parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "
@@ -571,7 +570,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "quietas, parecen subir."},
 {111, "La postimagen", "", 0,
  "Una postimagen es lo que seguimos viendo después de dejar de mirar una figura: un movimiento, como en "
- "la página anterior, o una imagen, que aparece sobre lo que miramos después, por ejemplo, una pared blanca.\n\n"
+ "la página anterior, o una imagen que aparece sobre lo que miramos después (por ejemplo, una pared blanca).\n\n"
  "Pruébelo: mire el punto del cuadrado rojo durante treinta segundos y después el del recuadro blanco: "
  "verá un cuadrado verde azulado.\n\n"
  "Se produce porque las células de la retina se cansan con el estímulo y tardan en recuperarse."},
@@ -585,7 +584,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Cada color cansa a las células que lo perciben y deja ver su opuesto."},
 {114, "Postimagen positiva", "", 0,
  "Si mira una luz intensa (nunca el sol) un instante y cierra los ojos, la ve un momento con sus colores reales.\n\n"
- "Pruébelo: en una habitación a oscuras y con el brillo al máximo, mire la bombilla dos segundos, "
+ "Pruébelo: en una habitación a oscuras y con el brillo al máximo, acérquese a la pantalla hasta que el "
+ "recuadro oscuro llene la vista, mire la bombilla dos segundos, "
  "cierre los ojos y tápelos con las manos. "
  "Con una lámpara real el efecto suele ser más claro.\n\n"
  "Es una postimagen positiva: dura poco y aparece antes que la negativa."},
@@ -596,8 +596,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "La postimagen pone los colores y el dibujo gris pone los bordes."},
 {116, "Efecto McCollough", "Celeste McCollough", 1965,
  "Mire los dos cuadros de color por turnos, unos segundos cada uno, durante tres o cuatro minutos, "
- "recorriendo las rayas con la mirada. Después mire el cuadro de la derecha: sus rayas blancas y negras "
- "aparecerán teñidas; las verticales, de un verde pálido, y las horizontales, de rosa.\n\n"
+ "recorriendo las rayas con la mirada. Después mire el cuadro de la derecha: sus rayas blancas se verán "
+ "teñidas, las verticales de un verde pálido y las horizontales de rosa.\n\n"
  "Este efecto puede durar horas, y a veces días. No haga la prueba muchas veces seguidas."},
 {117, "Ley de Emmert", "Emil Emmert", 1881,
  "Una postimagen parece más grande cuando la proyectamos sobre una pared lejana y más pequeña sobre "
