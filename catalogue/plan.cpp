@@ -1072,7 +1072,7 @@ constexpr Construction kConstructions[] = {
 
 // ---- pages 100-117 ----
 {93, "Dos paneles rojos iguales (5,3 × 3,6 unidades) con puntos amarillos al tresbolillo, sin blanco entre "
-     "ellos; diámetro de cada punto, 1,2 veces el paso. Izquierda: paso de 0,3 unidades (unos 17 px a 632 px "
+     "ellos; diámetro de cada punto, 1,2 veces el paso. Izquierda: paso de 0,3 unidades (unos 15 px a 632 px "
      "de ancho), puntos vistos uno a uno; derecha: paso de 3 píxeles justos con la página a 632 de ancho, para que las filas no formen "
      "franjas con las del monitor; casi se funden en naranja. "
      "Solo puntos enteros, todos dentro de su panel."},

@@ -10,7 +10,9 @@ namespace assets {
 
 void ilu090(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11, 3.4);
+    // The panels shrink about their centre to nine tenths of the space, clear of the text above and
+    // well above "continúa", so that the word does not read as their caption.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 90, 0, -90), 11, 3.4);
     // The same flowers by day and, on the right, as the eye sees them at dusk: all darker and
     // greyer, the reds almost black while the blues still show; the yellow hearts, which the rods
     // also catch well, end up lighter than the blue petals.

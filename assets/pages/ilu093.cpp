@@ -10,7 +10,8 @@ namespace assets {
 
 void ilu093(Page& page)
 {
-    Figure f = page.figure(Arrangement::TextTop, 11, 3.6);
+    // The figure ends well above "continúa", so that the word does not read as its caption.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -110), 11, 3.6);
     // Yellow dots in a chequer on red, with no white between them: coarse on the left; on the right
     // exactly 3 pixels apart on the reader's page of 632 x 453 pixels (a whole number of pixels, so
     // that the rows do not beat against the screen's), fine enough almost to blend.

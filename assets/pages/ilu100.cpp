@@ -12,7 +12,8 @@ namespace assets {
 void ilu100(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 9, 3.2);
+    // The figure ends well above "continúa", so that the word does not read as its caption.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -110), 9, 3.2);
     page.fillOnly(QColor(0x80, 0x80, 0x80));
     f.rect(QRectF(-4.5, -1.6, 9, 3.2));
     for (int disc = 0; disc < 3; ++disc)

@@ -12,7 +12,8 @@ namespace assets {
 void ilu111(Page& page)
 {
     using namespace motif;
-    Figure f = page.figure(Arrangement::TextTop, 12, 3.6);
+    // The figure ends well above "continúa", so that the word does not read as its caption.
+    Figure f = Figure::fitted(page, page.standard(Arrangement::TextTop).adjusted(0, 0, 0, -110), 12, 3.6);
     page.pen(QColor(0xA0, 0xA0, 0xA0), 0);
     page.brush(Qt::white);
     f.rect(QRectF(-6, -1.8, 5, 3.6));

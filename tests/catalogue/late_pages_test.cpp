@@ -16,6 +16,7 @@
 
 #include "rendered_page.h"
 #include "assets/drawings.h"
+#include "assets/layout.h"
 #include "metafile/wmf.h"
 
 namespace {
@@ -503,6 +504,30 @@ TEST(LatePages, OuchiFieldsAreFramedAndCutToWholeRows)
         const double row = sorted[sorted.size() / 2];
         EXPECT_NEAR(lengths.front() / row, 1.0, 0.25) << "the top row is whole";
         EXPECT_NEAR(lengths.back() / row, 1.0, 0.25) << "the bottom row is whole";
+    }
+}
+
+// Pages whose figure spans the width over "continúa": the figure ends at least 40 pixels (at full
+// size) above the word's top, so that the word does not read as the figure's caption.
+TEST(LatePages, FiguresEndWellAboveContinua)
+{
+    for (const int n : {90, 93, 100, 111}) {
+        SCOPED_TRACE(n);
+        const QImage page = rendered(n);
+        const QRect word = inkBox(page, QRect(1400, 1100, 520, 249),
+                                  [](QRgb p) { return near(p, assets::style::continua.color, 40); });
+        ASSERT_FALSE(word.isEmpty());
+        // The lowest row with ink above the word, past the word's own soft top edge.
+        int bottom = word.top() - 3;
+        const auto blank = [&](int y) {
+            for (int x = 0; x < page.width(); ++x)
+                if (!near(page.pixel(x, y), Qt::white, 8))
+                    return false;
+            return true;
+        };
+        while (bottom > 900 && blank(bottom))
+            --bottom;
+        EXPECT_GE(word.top() - 1 - bottom, 40) << "the figure ends at y " << bottom << ", \"continúa\" starts at " << word.top();
     }
 }
 
