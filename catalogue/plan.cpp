@@ -1112,7 +1112,7 @@ constexpr Construction kConstructions[] = {
       "un recuadro blanco del mismo tamaño con un punto negro. Sus complementarios dan la bandera de Francia: "
       "azul, blanco y rojo."},
 {114, "Un campo oscuro (18, 20, 34) llena todo el espacio a la derecha del texto: desde debajo del título "
-      "hasta el margen derecho y hasta 13 píxeles (a 632 píxeles de ancho) por encima de «continúa». En él "
+      "hasta el margen derecho y hasta unos 13 píxeles (a 632 píxeles de ancho) por encima de las letras de «continúa». En él "
       "cuelga de su cable una bombilla: un disco del blanco más puro de la pantalla (255, 255, 255), de "
       "una cuarta parte del ancho del campo (más de 55 píxeles de diámetro a 632 de ancho), con un "
       "portalámparas gris encima y un halo cálido de 3,3 radios que se funde con el fondo. Ningún blanco "

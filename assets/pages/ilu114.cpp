@@ -14,11 +14,12 @@ namespace assets {
 void ilu114(Page& page)
 {
     // The night fills the whole space beside the text, from under the title to the right margin and
-    // down to just above "continúa" (13 pixels at the reader's size), so that the bulb is the only
-    // bright thing there: the page's white stays a long way from it.
+    // down to just above "continúa" (some 13 pixels at the reader's size above its letters, whose
+    // tops stand about 5 pixels below the content's bottom), so that the bulb is the only bright
+    // thing there: the page's white stays a long way from it.
     QRectF area = page.standard(Arrangement::TextLeft, 2600);
     area.setRight(kRight);
-    area.setBottom(kContentBottom - 13 * kReaderPixel);
+    area.setBottom(kContentBottom - 10 * kReaderPixel);
     constexpr double kWide = 6;
     const double tall = kWide * area.height() / area.width();
     Figure f = Figure::fitted(page, area, kWide, tall);
