@@ -810,14 +810,16 @@ constexpr Construction kConstructions[] = {
      "unidades desde el fondo de la rendija y el de abajo unas 1,7, tres cuartos del de arriba; el de "
      "arriba se une a la coronilla por una hondonada cóncava de unas 0,2 unidades, donde nacen las orejas del conejo. Un ojo negro por encima y a la derecha del final de la rendija. Solo "
      "curvas, sin ángulos salvo la muesca de la boca."},
-{48, "Cinco filas de una unidad de alto, en un rectángulo de 12,5 × 5 unidades. Cada flecha tiene un "
+{48, "Cuatro filas de una unidad de alto, en un rectángulo de 12,5 × 4 unidades. Cada flecha tiene un "
      "astil de 1,5 unidades de largo y una fila de alto, y una punta triangular de una unidad de largo cuyas "
      "aletas entran media fila en las filas vecinas (la base de la punta mide dos filas). Filas de flechas "
      "negras hacia la derecha alternan con filas de flechas blancas hacia la izquierda, que son las mismas "
      "flechas giradas media vuelta: cada punta blanca encaja entre las aletas de las dos puntas negras de "
      "encima y de debajo, y la punta de cada flecha toca la cola de la siguiente. Las piezas cubren el plano "
      "sin huecos ni solapes. Los lados del rectángulo cortan los astiles por la mitad, así que las flechas "
-     "de los dos colores quedan cortadas por igual."},
+     "de los dos colores quedan cortadas por igual. Dos filas negras y dos blancas, la negra arriba y la "
+     "blanca abajo: girado media vuelta sobre su centro, el mosaico cambia de color, así que los dos colores "
+     "tienen tantas flechas y tanta área (la mitad cada uno)."},
 {50, "Tres vigas de sección cuadrada (lado 1) y longitud 5, a lo largo de los tres ejes, en proyección "
      "isométrica: los puntos que difieren en un múltiplo de (1, 1, 1) coinciden en el dibujo, y el final de "
      "la tercera viga se une al principio de la primera. Caras de tres tonos de ocre (claro arriba, medio y "
@@ -1109,6 +1111,12 @@ constexpr Construction kConstructions[] = {
       "(0, 168, 168), de izquierda a derecha, 5 × 3,2 unidades, con un punto blanco en el centro; a su derecha "
       "un recuadro blanco del mismo tamaño con un punto negro. Sus complementarios dan la bandera de Francia: "
       "azul, blanco y rojo."},
+{114, "Un campo oscuro (18, 20, 34) llena todo el espacio a la derecha del texto: desde debajo del título "
+      "hasta el margen derecho y hasta unos 13 píxeles (a 632 píxeles de ancho) por encima de las letras de «continúa». En él "
+      "cuelga de su cable una bombilla: un disco del blanco más puro de la pantalla (255, 255, 255), de "
+      "una cuarta parte del ancho del campo (más de 55 píxeles de diámetro a 632 de ancho), con un "
+      "portalámparas gris encima y un halo cálido de 3,3 radios que se funde con el fondo. Ningún blanco "
+      "de la página a menos de 3,5 radios del centro de la bombilla."},
 {117, "Ley de Emmert (1881): el tamaño aparente de una postimagen es proporcional a la distancia a la que "
       "se proyecta. Vista de lado: el ojo, una mano a unas 3,3 unidades de la pupila y una pared a unas 10,9 (la "
       "pared en el margen derecho del texto); las dos "

@@ -15,8 +15,10 @@ void ilu048(Page& page)
     // row into the rows on either side. The white arrows are the black ones turned half round:
     // a white head sits between the barbs of the two black heads above and below it, and the tip
     // of every arrow touches the tail of the next one in its row. So the pieces fill the plane
-    // with no gap and no overlap, and either colour can be the ground.
-    constexpr int rows = 5, arrows = 5;
+    // with no gap and no overlap, and either colour can be the ground. An even number of rows, black
+    // at the top and white at the bottom, gives both colours as many arrows and as much area: turned
+    // half round about the frame's middle, the mosaic swaps its colours.
+    constexpr int rows = 4, arrows = 5;
     const double shaft = 1.5, head = 1.0, period = shaft + head, barb = 0.5;
     const double width = arrows * period, height = rows;
     // Kept well clear of "continúa", which stands under the right end of the mosaic, with air
@@ -29,7 +31,8 @@ void ilu048(Page& page)
     // are cut alike: at each side one colour loses its tail and the other its head.
     const double start = frame.left() - shaft / 2;
     QPainterPath black;
-    for (int r = 0; r < rows; r += 2) {
+    // The black row just below the frame counts too: its barbs reach up into the last white row.
+    for (int r = 0; r <= rows; r += 2) {
         const double y = frame.top() + r;
         for (int j = -1; j <= arrows; ++j) {
             const double tail = start + j * period, base = tail + shaft;

@@ -13,9 +13,13 @@ namespace assets {
 
 void ilu114(Page& page)
 {
-    // The night fills the whole space beside the text, so that the bulb is the only bright thing
-    // there: the page's white stays a long way from it.
-    const QRectF area = page.standard(Arrangement::TextLeft, 2600);
+    // The night fills the whole space beside the text, from under the title to the right margin and
+    // down to just above "continúa" (some 13 pixels at the reader's size above its letters, whose
+    // tops stand about 5 pixels below the content's bottom), so that the bulb is the only bright
+    // thing there: the page's white stays a long way from it.
+    QRectF area = page.standard(Arrangement::TextLeft, 2600);
+    area.setRight(kRight);
+    area.setBottom(kContentBottom - 10 * kReaderPixel);
     constexpr double kWide = 6;
     const double tall = kWide * area.height() / area.width();
     Figure f = Figure::fitted(page, area, kWide, tall);
@@ -26,15 +30,15 @@ void ilu114(Page& page)
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        // A large bulb of pure white, the brightest the screen can show, in a narrow glow: the
-        // afterimage needs a strong light, not a wide halo.
+        // A large bulb of pure white, the brightest the screen can show, in a warm glow that fades
+        // into the night well before the field's edges.
         const QPointF bulb(240, img.height() / 2.0 + 36);  // hanging from the ceiling by its cord
-        const double radius = 60, halo = 135;
+        const double radius = 60, halo = 200;
         QRadialGradient glow(bulb, halo);
         glow.setColorAt(0.0, QColor(0xFF, 0xF4, 0xC0));
         glow.setColorAt(radius / halo, QColor(0xE8, 0xC8, 0x60));
-        glow.setColorAt(0.65, QColor(0x6A, 0x58, 0x36));
-        glow.setColorAt(0.85, QColor(0x2A, 0x28, 0x2A));
+        glow.setColorAt(0.5, QColor(0x8A, 0x70, 0x3C));
+        glow.setColorAt(0.75, QColor(0x40, 0x36, 0x2C));
         glow.setColorAt(1.0, QColor(0x12, 0x14, 0x22));
         p.setPen(Qt::NoPen);
         p.setBrush(glow);

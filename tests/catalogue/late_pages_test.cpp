@@ -415,6 +415,16 @@ TEST(LatePages, Page114BulbIsALargePureWhiteDisc)
         for (int x = around.left(); x <= around.right(); ++x)
             pageWhite += !bulbBox.adjusted(-2, -2, 2, 2).contains(x, y) && page.pixel(x, y) == qRgb(255, 255, 255);
     EXPECT_EQ(pageWhite, 0) << "page white near the bulb";
+    // The night reaches down to just above "continúa": 12 to 16 pixels above its letters at the
+    // reader's size, measured in the column through their middle.
+    const QRect continua = inkBox(page, QRect(1400, 1200, 520, 149), [](QRgb p) { return near(p, QColor(0xA3, 0x12, 0x1E), 40); });
+    ASSERT_FALSE(continua.isEmpty());
+    int y = continua.top();
+    while (y > 0 && qGray(page.pixel(continua.center().x(), y)) > 60)
+        --y;
+    const double gap = (continua.top() - y) * 632.0 / 1920;
+    EXPECT_GE(gap, 12);
+    EXPECT_LE(gap, 16);
 }
 
 // Page 96: the two emblems stand side by side with one top and one bottom, and the corridor's back

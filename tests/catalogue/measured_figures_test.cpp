@@ -774,4 +774,25 @@ TEST(MeasuredFigures, WedgeBarsAreStraightAndGapsLeanByTurns)
     }
 }
 
+// Page 48: neither colour is favoured as figure or ground: inside the frame, black and white
+// arrows cover the same area (to within a hundredth), as many rows of each.
+TEST(MeasuredFigures, ArrowMosaicIsHalfBlackHalfWhite)
+{
+    const QImage page = renderedPage(48);
+    // The mosaic is the only pure black on the page (the text is a dark grey).
+    QRect frame;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 8)
+                frame |= QRect(x, y, 1, 1);
+    ASSERT_GT(frame.width(), 1000);
+    ASSERT_GT(frame.height(), 300);
+    const QRect inside = frame.adjusted(4, 4, -4, -4);
+    double black = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            black += 1 - qGray(page.pixel(x, y)) / 255.0;
+    EXPECT_NEAR(black / (double(inside.width()) * inside.height()), 0.5, 0.01);
+}
+
 }  // namespace
