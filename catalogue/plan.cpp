@@ -767,9 +767,9 @@ constexpr Construction kConstructions[] = {
      "siguiente la inclinación cambia de sentido, y las barras vecinas parecen converger o separarse."},
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
      "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,65 del diámetro inferior. Perfil "
-     "del radio a la altura h de una columna de altura H: r(h) = r0 - (r0 - r1)·(h/H)², con r0 el radio "
+     "del radio a la altura h de una columna de altura H: r(h) = r0 - (r0 - r1)·(h/H)^5, con r0 el radio "
      "inferior y r1 = 0,65·r0: el fuste arranca vertical y solo se estrecha hacia arriba, nunca es más "
-     "ancho que en su pie, y a media altura es 0,175·r0 más ancho que con un estrechamiento recto, una "
+     "ancho que en su pie, y a 0,67 de su altura es 0,37·r0 más ancho que con un estrechamiento recto, una "
      "éntasis exagerada (en el templo, menos de 0,02·r0). Cada capitel dórico: un equino (un cojín "
      "que se abre desde lo alto del fuste casi hasta el ancho del ábaco) bajo un ábaco cuadrado, inclinado "
      "según la pendiente de la cara inferior del arquitrabe, que sigue la curva del suelo. "
