@@ -34,11 +34,6 @@ const TextStyle caption{"Arial", 100, 400, false, QColor(0x30, 0x30, 0x30)};
 const TextStyle hint{"Times New Roman", 132, 400, true, QColor(0x44, 0x4C, 0x66), 1.22};
 }  // namespace style
 
-namespace {
-// The lowest a figure of a standard page reaches: 40 units above the top of "continúa", so that the
-// two never run together.
-constexpr double kFigureBottom = kContentBottom - 40;
-}  // namespace
 
 Page::Page(int number)
     : Canvas(pageBox(number), pageWindow(number)),

@@ -33,6 +33,9 @@ inline constexpr double kLeft = 250;
 inline constexpr double kRight = 5518;
 inline constexpr double kContentTop = 640;   // below the heading
 inline constexpr double kContentBottom = 4000;  // the top of "continúa" (figures stop short of it)
+// The lowest a figure of a standard page reaches: 40 units above the top of "continúa", so that the
+// two never run together.
+inline constexpr double kFigureBottom = kContentBottom - 40;
 
 // The page as the reader shows it at 100 % (on a 1920 x 1080 screen), in pixels: figures that must
 // fall on whole pixels there are laid out in these.

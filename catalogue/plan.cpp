@@ -752,10 +752,11 @@ constexpr Construction kConstructions[] = {
      "cuadradito los dos cuadros de una diagonal, y la diagonal se alterna de una línea a la siguiente: los "
      "cuadraditos quedan en las dos esquinas derechas de cada cuadro en las filas impares y en las dos "
      "izquierdas en las pares. Cada línea parece inclinarse al revés que sus vecinas."},
-{37, "Dos marcos cuadrados iguales de lado 4,28 unidades (0,69 del alto de la figura, 6,16) "
-     "y grosor 0,16, uno girado 18° y otro recto; las esquinas del marco girado quedan a 0,28 unidades del "
-     "borde de arriba y del de abajo del espacio de la figura. "
-     "En el centro de cada uno, una varilla roja vertical de 0,6 veces el lado. Witkin y Asch (1948) usaban "
+{37, "Un marco cuadrado de grosor 0,16 girado 18°, tan alto como permite la página: ocupa todo el espacio a "
+     "la derecha de una columna de texto estrecha, desde el título hasta el pie; sus esquinas quedan a 0,28 "
+     "unidades de los bordes de arriba y de abajo de ese espacio (alto 6,16) y su lado mide 4,28. Debajo del texto, un marco "
+     "recto más pequeño para comparar. "
+     "En el centro de cada uno, una varilla roja vertical de 0,6 veces su lado. Witkin y Asch (1948) usaban "
      "un marco luminoso en una habitación a oscuras."},
 {38, "Siete barras grises (142) del doble de alto que los huecos blancos que las separan. En cada hueco, "
      "quince cuñas negras triangulares: un cateto vertical que llena el hueco, otro de 2,75 huecos pegado a "
@@ -767,9 +768,9 @@ constexpr Construction kConstructions[] = {
      "siguiente la inclinación cambia de sentido, y las barras vecinas parecen converger o separarse."},
 {40, "Fachada del Partenón: ocho columnas dóricas; diámetro inferior 0,44 de la distancia entre ejes y "
      "altura 5,5 diámetros (10,4 m por 1,9 m); el fuste se estrecha hasta 0,65 del diámetro inferior. Perfil "
-     "del radio a la altura h de una columna de altura H: r(h) = r0 - (r0 - r1)·(h/H)², con r0 el radio "
+     "del radio a la altura h de una columna de altura H: r(h) = r0 - (r0 - r1)·(h/H)^5, con r0 el radio "
      "inferior y r1 = 0,65·r0: el fuste arranca vertical y solo se estrecha hacia arriba, nunca es más "
-     "ancho que en su pie, y a media altura es 0,175·r0 más ancho que con un estrechamiento recto, una "
+     "ancho que en su pie, y a 0,67 de su altura es 0,37·r0 más ancho que con un estrechamiento recto, una "
      "éntasis exagerada (en el templo, menos de 0,02·r0). Cada capitel dórico: un equino (un cojín "
      "que se abre desde lo alto del fuste casi hasta el ancho del ábaco) bajo un ábaco cuadrado, inclinado "
      "según la pendiente de la cara inferior del arquitrabe, que sigue la curva del suelo. "

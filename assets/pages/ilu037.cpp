@@ -12,21 +12,28 @@ namespace assets {
 void ilu037(Page& page)
 {
     using namespace motif;
-    // Two equal square frames, one tilted by 18 degrees, the other upright, each with a vertical rod
-    // through its middle 0.6 of the side long. The tilted frame's corners span `height`; the figure
-    // is fitted a little taller, so that they stay clear of the text above and of the page's foot.
-    constexpr double height = 5.6, margin = 0.28, tilt = 18, thickness = 0.16;
-    const double a = tilt * M_PI / 180;
-    const double half = height / 2 / (std::cos(a) + std::sin(a)) - thickness / 2;
-    Figure f = page.figure(Arrangement::TextTop, 12, height + 2 * margin);
-    auto frame = [&](QPointF c, double degrees) {
+    // The tilted frame, tilted by 18 degrees, as tall as the page allows: it fills the space right of
+    // a narrow text column from the title down to the page's foot, its corners `margin` clear of both.
+    // A smaller upright frame for comparison sits in the column under the text. Each frame has a
+    // vertical rod through its middle 0.6 of its side long.
+    constexpr double height = 5.6, margin = 0.28, tilt = 18, thickness = 0.16, column = 2300;
+    page.heading();
+    const double below = page.title() + 120;
+    page.continua();
+    const WrappedText text = page.body(QRectF(kLeft, below, column, 0));
+    auto frame = [&](Figure& f, double degrees) {
         const double r = degrees * M_PI / 180;
-        auto rot = [&](double x, double y) { return c + QPointF(x * std::cos(r) - y * std::sin(r), x * std::sin(r) + y * std::cos(r)); };
+        const double half = height / 2 / (std::cos(r) + std::sin(r)) - thickness / 2;
+        auto rot = [&](double x, double y) { return QPointF(x * std::cos(r) - y * std::sin(r), x * std::sin(r) + y * std::cos(r)); };
         f.outline(QPolygonF({rot(-half, -half), rot(half, -half), rot(half, half), rot(-half, half)}), thickness, kInk);
-        f.bar(c + QPointF(0, -0.6 * half), c + QPointF(0, 0.6 * half), 0.1, kRed);
+        f.bar(QPointF(0, -0.6 * half), QPointF(0, 0.6 * half), 0.1, kRed);
     };
-    frame(QPointF(-3, 0), tilt);
-    frame(QPointF(3, 0), 0);
+    Figure tilted = Figure::fitted(page, QRectF(QPointF(kLeft + column + 200, below), QPointF(kRight, kFigureBottom)),
+                                   height + 2 * margin, height + 2 * margin);
+    frame(tilted, tilt);
+    Figure upright = Figure::fitted(page, QRectF(QPointF(kLeft, text.bottom + 150), QPointF(kLeft + column, kFigureBottom)),
+                                    height + 2 * margin, height + 2 * margin);
+    frame(upright, 0);
 }
 
 }  // namespace assets

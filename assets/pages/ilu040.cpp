@@ -63,12 +63,13 @@ void ilu040(Page& page)
         f.polygon(pediment);
     }
     // The shafts start vertical at the foot and only narrow upwards, to 0.65 of their foot under the
-    // capital, not in a straight line but along a convex curve, the entasis: r = r0 - (r0 - r1) t^2
+    // capital, not in a straight line but along a convex curve, the entasis: r = r0 - (r0 - r1) t^5
     // at a fraction t of the height. In the temple the curve departs from a straight taper by less
-    // than a fiftieth of the radius and no eye would find it at this size; here it is exaggerated,
-    // so that at mid-height the shaft is clearly fuller than a straight taper would make it.
+    // than a fiftieth of the radius and no eye would find it at this size; here the shaft keeps
+    // nearly its full width through its lower half and draws in towards the capital, so that its
+    // sides bow out well clear of a straight taper, yet it is never wider than at its foot.
     const double footRadius = diameter / 2, topRadius = 0.65 * footRadius;
-    auto halfWidth = [&](double t) { return footRadius - (footRadius - topRadius) * t * t; };
+    auto halfWidth = [&](double t) { return footRadius - (footRadius - topRadius) * std::pow(t, 5); };
     for (int i = 0; i < columns; ++i) {
         const double x = (i - (columns - 1) / 2.0) * spacing;
         const double foot = floorAt(x);

@@ -116,10 +116,22 @@ const Congruent kCongruent[] = {
     {12, "the two arcs, of one colour", qRgb(0xE8, 0xA8, 0x17), qRgb(0xE8, 0xA8, 0x17), 0.02, false},
     {13, "the near and the far ball", qRgb(0xC6, 0x28, 0x28), qRgb(0xC6, 0x28, 0x28), 0.02, false},
     {16, "the two table tops", qRgb(0xC8, 0x8A, 0x4A), qRgb(0xC8, 0x8A, 0x4A), 0.02, false},
-    {37, "the tilted and the upright frame", qRgb(0x1A, 0x1A, 0x1A), qRgb(0x1A, 0x1A, 0x1A), 0.02, false},
-    {37, "the two rods", qRgb(0xC6, 0x28, 0x28), qRgb(0xC6, 0x28, 0x28), 0.01, true},
     {95, "the grey squares on black and on white", qRgb(0x80, 0x80, 0x80), qRgb(0x80, 0x80, 0x80), 0.02, false},
 };
+
+// Page 37: both rods, in the tilted and in the upright frame, stand exactly vertical: each red bar's
+// bounding box is no wider than the bar itself (its area over its height), give or take the
+// antialiased edges; a tilt of half a degree would widen it by more.
+TEST(FigureMeasures, TiltedFrameRodsAreVertical)
+{
+    const std::vector<Patch> rods = patches(renderedFigures(37), qRgb(0xC6, 0x28, 0x28));
+    ASSERT_GE(rods.size(), 2u) << "the two rods are missing";
+    for (size_t i = 0; i < 2; ++i) {
+        const Patch& rod = rods[i];
+        ASSERT_GT(rod.box.height(), 10 * rod.box.width()) << "rod " << i << " is not a long upright bar";
+        EXPECT_LE(rod.box.width() - rod.area / rod.box.height(), 2) << "rod " << i << " leans";
+    }
+}
 
 // Congruent within `tolerance`: the same area and the same spreads along the principal axes.
 void expectCongruent(const Patch& a, const Patch& b, double tolerance)

@@ -468,7 +468,7 @@ TEST(MeasuredFigures, FraserCordsAreConcentricCirclesWithTheChequerEndingAtTheLa
 
 // Page 40: a Doric shaft tapers to 0.65 of its foot along a convex curve, the entasis, drawn
 // exaggerated so that it shows: it is never wider than its foot (no Renaissance swelling), narrows
-// all the way up to the capital, and at mid-height it is clearly wider than a straight taper. The
+// all the way up to the capital, and its sides bow out well clear of a straight taper. The
 // widths of a middle column, row by row, from its foot to its capital.
 TEST(MeasuredFigures, ParthenonShaftsNarrowUpwardsAlongAConvexCurve)
 {
@@ -522,9 +522,14 @@ TEST(MeasuredFigures, ParthenonShaftsNarrowUpwardsAlongAConvexCurve)
             ADD_FAILURE() << "the shaft widens above " << i << " pixels up";
             break;
         }
-    // Convex: at mid-height the shaft is clearly wider than a straight taper would make it.
-    const double middle = widths[widths.size() / 2];
-    EXPECT_GE(middle - (base + summit) / 2, 0.06 * base) << "no visible entasis";
+    // Convex, and plainly so: somewhere up the shaft its sides together stand at least ten pixels
+    // (and a seventh of the foot) outside a straight taper from the foot to the capital.
+    double bulge = 0;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const double t = double(i) / double(widths.size() - 1);
+        bulge = std::max(bulge, widths[i] - (base + (summit - base) * t));
+    }
+    EXPECT_GE(bulge, std::max(10.0, 0.15 * base)) << "the entasis shows only " << bulge << " pixels on a foot of " << base;
 }
 
 // Rubin's vase, on its own page and small on page 43: one outline on both sides of the middle, a
