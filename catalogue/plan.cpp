@@ -192,7 +192,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {37, "Ilusión del marco inclinado", "Herman Witkin y Solomon Asch", 1948,
  "Las dos varillas son verticales. La del marco inclinado parece inclinarse en sentido contrario al "
  "marco; compárela con la del marco recto.\n\n"
- "En la pantalla el efecto es pequeño; en una habitación a oscuras, con el marco como única referencia, "
+ "En la pantalla el efecto es pequeño. Aumenta si tapa el marco recto y acerca la cara hasta que el marco "
+ "inclinado llene casi toda la vista; en una habitación a oscuras, con el marco como única referencia, "
  "llega a varios grados."},
 {38, "Barras grises con cuñas", "", 0,
  "Son siete barras grises separadas por huecos blancos. En cada hueco hay una fila de cuñas negras, todas "
