@@ -34,7 +34,6 @@ const TextStyle caption{"Arial", 100, 400, false, QColor(0x30, 0x30, 0x30)};
 const TextStyle hint{"Times New Roman", 132, 400, true, QColor(0x44, 0x4C, 0x66), 1.22};
 }  // namespace style
 
-
 Page::Page(int number)
     : Canvas(pageBox(number), pageWindow(number)),
       number_(number),

@@ -289,7 +289,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 {55, "Contraste simultáneo de color", "Michel Eugène Chevreul", 1839,
  "Los dos cuadrados pequeños tienen el mismo gris. El de la izquierda, sobre el fondo rojo, parece "
  "verdoso; el de la derecha, sobre el fondo verde, parece rosado. El gris, el rojo y el verde son igual "
- "de luminosos. Los bordes borrosos imitan un papel de seda encima, que refuerza el efecto.\n\n"
+ "de luminosos. Los bordes borrosos imitan un papel de seda que, puesto encima, refuerza el efecto.\n\n"
  "Chevreul lo estudió en los tapices de los Gobelinos, en París, donde dirigía el taller de tintes: "
  "las lanas negras parecían apagadas, y el defecto no estaba en el tinte sino en los colores vecinos."},
 {56, "Colores y grises", "", 0,
@@ -349,8 +349,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "en 1971 y Harrie van Tuijl en 1975."},
 {68, "Efecto acuarela", "Baingio Pinna", 1987,
  "A la izquierda, una línea naranja por dentro de un contorno morado tiñe de naranja pálido toda la "
- "superficie encerrada, aunque el interior es tan blanco como el fondo. A la derecha está la misma figura "
- "con las dos líneas en orden inverso. Ahora el naranja queda fuera: el interior no se tiñe y la figura parece un agujero.\n\n"
+ "superficie encerrada, aunque el interior es tan blanco como el fondo. A la derecha está la misma figura, "
+ "en espejo, con las dos líneas en orden inverso. Ahora el naranja queda fuera: el interior no se tiñe y la figura parece un agujero.\n\n"
  "El color se desborda desde la línea naranja, como una acuarela que se corre."},
 {69, "Asimilación de Bezold", "Wilhelm von Bezold", 1874,
  "Los dos rojos son iguales: el rojo entre líneas negras parece más oscuro; el rojo entre líneas blancas, más claro.\n\n"
@@ -386,7 +386,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "sombras de colores en su *Teoría de los colores* (1810)."},
 {76, "Rojo y azul a distinta profundidad", "", 0,
  "Sobre fondo negro, a la mayoría de las personas los discos rojos les parecen más cercanos que los "
- "anillos azules que los rodean, como si flotaran delante de la pantalla. A algunas les ocurre al revés.\n\n"
+ "anillos azules que los rodean, como si flotaran por delante de ellos. A algunas les ocurre al revés.\n\n"
  "Es la cromoestereopsis. El ojo refracta más la luz azul que la roja, y como la fóvea no está en el eje "
  "óptico del ojo, las imágenes roja y azul caen algo desplazadas en la retina, en sentidos opuestos en los "
  "dos ojos: el cerebro toma esa diferencia por una diferencia de distancia."},
@@ -491,8 +491,8 @@ constexpr std::array<PagePlan, kPages> kPlan{{
 // ---- Ilusiones de movimiento y profundidad (96-109) ----
 {96, "Qué es una ilusión de movimiento o de profundidad", "", 0,
  "Puede parecer que una figura quieta se mueve, o que un dibujo plano tiene profundidad.\n\n"
- "En esta sección veremos movimientos aparentes, figuras quietas que parecen girar, una habitación engañosa "
- "y varios ejercicios con figuras animadas."},
+ "En esta sección veremos movimientos aparentes, figuras quietas que parecen girar, una habitación engañosa, "
+ "un estereograma y varios ejercicios con figuras animadas."},
 {97, "Deriva periférica", "Jocelyn Faubert y Andrew Herbert", 1999,
  "Mire el texto, no los discos, y parpadee o mueva un poco los ojos. Los discos parecen girar: el de "
  "la izquierda en el sentido de las agujas del reloj y el de la derecha al revés. Si mira uno de "
@@ -550,7 +550,7 @@ constexpr std::array<PagePlan, kPages> kPlan{{
  "Los cuadrados de los dos anillos están inclinados en sentidos opuestos, y sus bordes negros y blancos, "
  "cambiados de lado."},
 {107, "Espirales en giro contrario", "", 0,
- "Son dos espirales en espejo: con sus botones “girar”, giran en sentidos contrarios y ambas parecen crecer.\n\n"
+ "Son dos espirales en espejo: al pulsar “girar”, giran en sentidos contrarios y ambas parecen crecer.\n\n"
  "Gire las dos, mire una de ellas medio minuto y pulse su “parar”: parecerá encogerse."},
 {108, "Espiral de tres bandas", "", 0,
  "Pulse “animar” y mire el centro de la espiral de tres bandas unos treinta segundos: mientras gira, parece "

@@ -137,6 +137,21 @@ TEST(PageDrawings, TitleAndTextStartWhereEveryPageHasThem)
     }
 }
 
+// Page 107 has room for one line of text between its title and its spirals: its first paragraph
+// must be drawn whole on that line.
+TEST(PageDrawings, Page107OpensWithASingleLine)
+{
+    const scan::Scan s = scanned(pageName(107));
+    const QString text = catalogue::plainText(*catalogue::planOf(107));
+    const QString first = text.left(text.indexOf(QStringLiteral("\n\n")));
+    const auto line = std::find_if(s.texts.begin(), s.texts.end(), [](const scan::TextRun& t) {
+        return t.font.face.startsWith(QLatin1String("Times")) && std::abs(t.font.height) < 200 &&
+               t.text != QStringLiteral("continúa");
+    });
+    ASSERT_NE(line, s.texts.end());
+    EXPECT_EQ(line->text, first);
+}
+
 TEST(PageDrawings, TextEndsAboveTheBaselineOfContinua)
 {
     // No line of a page's text runs level with "continúa" or lower: on the pages whose text sits
