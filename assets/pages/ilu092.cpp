@@ -28,7 +28,7 @@ constexpr double kMirrored = 0.8;
 // The soft shadow under the resting moth, lit from above: its silhouette moved down, less the moth
 // itself, in nested bands from the widest and faintest to the narrowest and darkest, so that the
 // bark just below the wings' lower edges is 10 % darker and the shadow fades to nothing over the next
-// three pixels at the reader's size (a pixel is 10 logical units down). Within each band the bark
+// three pixels at the reader's size (in pixels of that page, `kReaderPixel`). Within each band the bark
 // is drawn again, ground and blotches darkened, so its texture runs on through the shadow.
 constexpr double kShadowDrops[] = {4.5, 3.5, 2.5, 1.5};
 constexpr double kShadowDarkening[] = {0.025, 0.05, 0.075, 0.10};
@@ -272,7 +272,7 @@ void ilu092(Page& page)
     // underneath showed through as a thin light line along the band.
     QRectF reach;
     for (const double drop : kShadowDrops)
-        reach |= moth.translated(0, drop * 10).boundingRect();
+        reach |= moth.translated(0, drop * kReaderPixel).boundingRect();
     std::vector<std::pair<QPainterPath, QColor>> shown;  // each visible piece and its colour
     QPainterPath covered;                                // the blotches over the pieces found so far
     covered.setFillRule(Qt::WindingFill);
@@ -289,7 +289,7 @@ void ilu092(Page& page)
     area.addRect(reach);
     shown.emplace_back(area.subtracted(covered), kGround);
     for (int k = 0; k < int(std::size(kShadowDrops)); ++k) {
-        const QPainterPath band = moth.translated(0, kShadowDrops[k] * 10).subtracted(moth);
+        const QPainterPath band = moth.translated(0, kShadowDrops[k] * kReaderPixel).subtracted(moth);
         for (const auto& [piece, colour] : shown)
             fill(piece.intersected(band), darkened(colour, kShadowDarkening[k]));
     }
